@@ -1,0 +1,54 @@
+// A document edited in place: every read goes to the file and every edit is written at once.
+#pragma once
+
+#include "StateStream.h"
+
+namespace octaro {
+
+class TStateFileStream : public TStateStream {
+public:
+    // Without a file; CreateNew or Reopen opens one.
+    TStateFileStream() = default;
+    // Opens an existing file for reading and writing, shared for reading and writing.
+    explicit TStateFileStream(const std::string& fileName);
+
+    void Reopen(const std::string& fileName, uint32_t access, uint32_t shareMode);
+    void CreateNew(const std::string& fileName, uint32_t shareMode);
+
+    int64_t GetSize() override;
+    void SetSize(int64_t newSize) override;
+    int32_t Read(void* buffer, int32_t count) override;
+    int32_t Write(const void* buffer, int32_t count) override;
+    int64_t SeekState(int64_t offset, uint16_t origin, bool journal) override;
+    int32_t Overwrite(const void* buffer, int32_t count, bool journal) override;
+    int32_t Insert(const void* buffer, int32_t count, bool journal) override;
+    int32_t Delete(int32_t count, bool journal) override;
+    void GetInfos(TStateStreamInfos& infos) override;
+
+    // Whether a file is open (the handle is valid).
+    bool IsOpen() const { return FHandle.IsValid(); }
+    const TFile& Handle() const { return FHandle; }
+    const std::string& OpenedPath() const { return FOpenedPath; }
+    uint32_t ShareMode() const { return FShareMode; }
+    uint32_t Access() const { return FAccess; }
+    // The errno value (or kSharingViolation) of the last failed open, 0 after a success.
+    int OpenError() const { return FOpenError; }
+
+protected:
+    int64_t ReadBlock(int64_t pos, uint8_t* buffer, int64_t count) override;
+
+private:
+    void OpenHandle(const std::string& fileName, uint32_t access, uint32_t shareMode,
+                    TDisposition disposition);
+    // Moves the bytes [from, end of file) to start at `to`, a bounded chunk at a time.
+    bool ShiftTail(int64_t from, int64_t to, int64_t size);
+
+    TFile FHandle;
+    std::string FOpenedPath;
+    uint32_t FShareMode = FILE_SHARE_READ | FILE_SHARE_WRITE;
+    uint32_t FAccess = GENERIC_READ | GENERIC_WRITE;
+    int FOpenError = 0;
+    int64_t FPosition = 0;
+};
+
+} // namespace octaro

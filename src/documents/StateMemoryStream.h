@@ -1,0 +1,45 @@
+// A document whose bytes live in one block of memory; the file on disk changes only on save.
+#pragma once
+
+#include "MemoryBlock.h"
+#include "StateStream.h"
+
+namespace octaro {
+
+class TStateMemoryStream : public TStateStream {
+public:
+    TStateMemoryStream() = default;
+
+    int64_t GetSize() override { return int64_t(FMemory.Size()); }
+    void SetSize(int64_t newSize) override;
+    int32_t Read(void* buffer, int32_t count) override;
+    int32_t Write(const void* buffer, int32_t count) override;
+    void SetPos(int64_t pos) override;
+    void LoadFromStream(TStream& source) override;
+    void LoadFromFile(const std::string& fileName) override;
+    void SaveToStateStream(TStateStream& dest) override;
+    void SaveToStream(TStream& dest) override;
+    int64_t SeekState(int64_t offset, uint16_t origin, bool journal) override;
+    int32_t Overwrite(const void* buffer, int32_t count, bool journal) override;
+    int32_t Insert(const void* buffer, int32_t count, bool journal) override;
+    int32_t Delete(int32_t count, bool journal) override;
+    void GetInfos(TStateStreamInfos& infos) override;
+
+    uint8_t* Memory() { return FMemory.Data(); }
+    int64_t Position() const { return FPosition; }
+
+protected:
+    int64_t ReadBlock(int64_t pos, uint8_t* buffer, int64_t count) override;
+    const uint8_t* DirectBytes() override { return FMemory.Data(); }
+
+private:
+    int64_t Left() const { return int64_t(FMemory.Size()) - FPosition; }
+    // Fills the whole block from `read(offset, buffer, count)`, which returns the bytes read.
+    template <class ReadFn>
+    void LoadAll(int64_t size, ReadFn read);
+
+    TMemoryBlock FMemory;
+    int64_t FPosition = 0;
+};
+
+} // namespace octaro

@@ -1,0 +1,138 @@
+// A document's byte stream with its change journal, undo/redo, change markup and pattern search.
+#pragma once
+
+#include "ChangeMarkup.h"
+#include "Stream.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace octaro {
+
+enum TChangeKind : uint8_t {
+    ckOverwrite = 0,
+    ckInsert = 1,
+    ckDelete = 2,
+    ckCursor = 3,
+};
+
+struct TChangeRecord {
+    TChangeKind Kind = ckCursor;
+    int64_t Position = 0;
+    int32_t Count = 0;                // 0 for cursor records
+    std::unique_ptr<uint8_t[]> Data;  // overwrite and insert records only
+};
+
+// One side of the journal; index 0 is the newest record.
+class TChangeList {
+public:
+    int Count() const { return int(FItems.size()); }
+    const TChangeRecord& operator[](int i) const { return *FItems[size_t(i)]; }
+    TChangeRecord& operator[](int i) { return *FItems[size_t(i)]; }
+
+private:
+    friend class TStateStream;
+    std::deque<std::unique_ptr<TChangeRecord>> FItems;
+};
+
+struct TStateStreamInfos {
+    int64_t Size = 0;
+    std::string FileName;
+    std::string Description;
+    bool Flag = false; // DirectWrite, or ReadOnly for volumes
+    bool Modified = false;
+};
+
+// Called during long searches with the bytes scanned and the bytes to scan; false cancels.
+using TSearchProgress = std::function<bool(int64_t done, int64_t total)>;
+
+class TStateStream : public TStream {
+public:
+    TStateStream();
+    ~TStateStream() override;
+    TStateStream(const TStateStream&) = delete;
+    TStateStream& operator=(const TStateStream&) = delete;
+
+    int64_t Seek(int64_t offset, uint16_t origin) override {
+        return SeekState(offset, origin, false);
+    }
+
+    virtual void SetCacheSize(uint32_t size);
+    virtual void RefreshCache();
+    virtual int64_t GetPos();
+    virtual void SetPos(int64_t pos);
+    virtual void ApplyChange(const TChangeRecord& record, bool journal);
+    // For ckCursor, `count` carries the position reached.
+    virtual void RecordChange(TChangeKind kind, const void* data, int64_t count);
+    virtual bool IsModified();
+    virtual void LoadFromStateStream(TStateStream& source);
+    virtual void LoadFromStream(TStream& source);
+    virtual void SaveToStateStream(TStateStream& dest);
+    virtual void SaveToStream(TStream& dest);
+    virtual void SaveToFile(const std::string& fileName);
+    virtual void LoadFromFile(const std::string& fileName);
+    virtual int64_t SeekState(int64_t offset, uint16_t origin, bool journal) = 0;
+    virtual int32_t Overwrite(const void* buffer, int32_t count, bool journal) = 0;
+    virtual int32_t Insert(const void* buffer, int32_t count, bool journal) = 0;
+    virtual int32_t Delete(int32_t count, bool journal) = 0;
+    virtual int64_t FindForward(const void* pattern, int32_t count, bool maskEnabled,
+                                uint8_t maskByte, int32_t range);
+    virtual int64_t FindBackward(const void* pattern, int32_t count, bool maskEnabled,
+                                 uint8_t maskByte, int32_t range);
+    virtual void Undo();
+    virtual void Redo();
+    virtual void GetInfos(TStateStreamInfos& infos) = 0;
+
+    void ClearHistory();
+    void SetHistoryIndex(int index);
+    void SetHistoryLimit(int limit);
+    void DeleteChange(int index);
+    void UpdateChangeMarkup();
+    bool IsChanged(int64_t pos) const { return FChangedPositions.Contains(pos); }
+
+    const TChangeList& UndoList() const { return FUndoList; }
+    const TChangeList& RedoList() const { return FRedoList; }
+    int HistoryIndex() const { return FHistoryIndex; }
+    int HistoryLimit() const { return FHistoryLimit; }
+    bool CanUndo() const { return FHistoryIndex + 1 < FUndoList.Count(); }
+    bool CanRedo() const { return FHistoryIndex > 0; }
+    const TChangedPositions& ChangedPositions() const { return FChangedPositions; }
+    uint32_t CacheSize() const { return FCacheSize; }
+    int64_t CachePos() const { return FCachePos; }
+    int32_t CacheFill() const { return FCacheFill; }
+    const uint8_t* Cache() const { return FCache.get(); }
+
+    bool DirectWrite = false;
+    std::string FileName;
+    uint16_t GroupThresh = 32;
+    TSearchProgress OnSearchProgress; // optional
+
+protected:
+    // Reads `count` bytes at `pos` for the search and the copies; the result is the bytes read.
+    // The default positions the stream and reads; the position afterwards is undefined.
+    virtual int64_t ReadBlock(int64_t pos, uint8_t* buffer, int64_t count);
+    // The stream's bytes when they sit in memory, for the search to scan in place.
+    virtual const uint8_t* DirectBytes() { return nullptr; }
+    // Reads Count bytes at the position, in pieces a 32-bit Read can carry.
+    int64_t ReadFully(uint8_t* buffer, int64_t count);
+
+    std::unique_ptr<uint8_t[]> FCache;
+    uint32_t FCacheSize = 0;
+    int64_t FCachePos = 0;
+    int32_t FCacheFill = 0;
+
+private:
+    void InsertPair(std::unique_ptr<TChangeRecord> undo, std::unique_ptr<TChangeRecord> redo);
+    std::unique_ptr<TChangeRecord> MakeRecord(TChangeKind kind, int64_t pos, int32_t count);
+
+    TChangeList FUndoList;
+    TChangeList FRedoList;
+    int FHistoryIndex = 0;
+    int FHistoryLimit = 2048;
+    TChangedPositions FChangedPositions;
+};
+
+} // namespace octaro
