@@ -12,7 +12,9 @@ namespace {
 constexpr size_t kHugePage = size_t(2) << 20;
 constexpr size_t kMapThreshold = kHugePage; // smaller blocks stay on the heap
 
-size_t RoundUp(size_t n, size_t unit) { return (n + unit - 1) / unit * unit; }
+size_t RoundUp(size_t n, size_t unit) {
+    return (n + unit - 1) / unit * unit;
+}
 
 // A fresh mapping of `capacity` bytes (a multiple of kHugePage) starting on a huge-page boundary.
 uint8_t* MapAligned(size_t capacity) {

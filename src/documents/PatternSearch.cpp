@@ -132,12 +132,12 @@ inline bool ScalarFirst(const TPlan& plan, const uint8_t* data, size_t from, siz
     return false;
 }
 
-// Positions [0, to), highest first.
-inline bool ScalarLast(const TPlan& plan, const uint8_t* data, size_t to, size_t nPos,
+// Positions [from, to), highest first.
+inline bool ScalarLast(const TPlan& plan, const uint8_t* data, size_t from, size_t to, size_t nPos,
                        uint64_t& work, TScan& out) {
     const uint8_t* pa = data + plan.AnchorA;
     const uint8_t* pb = data + plan.AnchorB;
-    for (size_t s = to; s-- > 0;) {
+    for (size_t s = to; s-- > from;) {
         if (pa[s] == plan.ByteA && pb[s] == plan.ByteB &&
             WalkLast(plan, data, 1, s, nPos, work, out))
             return true;
@@ -147,17 +147,22 @@ inline bool ScalarLast(const TPlan& plan, const uint8_t* data, size_t to, size_t
 
 // The scans below need FixedCount >= 2 and len >= Count.
 
+// After each memchr hit a stretch is checked directly: in a run of the anchor byte memchr
+// would otherwise stop at every position.
+constexpr size_t kPortableStretch = 32;
+
 TScan FirstPortable(const TPlan& plan, const uint8_t* data, size_t len) {
     const size_t nPos = len - plan.Count + 1;
     const uint8_t* pa = data + plan.AnchorA;
-    const uint8_t* pb = data + plan.AnchorB;
     uint64_t work = 0;
     TScan out;
-    for (size_t s = 0; s < nPos; ++s) {
+    for (size_t s = 0; s < nPos;) {
         const void* hit = std::memchr(pa + s, plan.ByteA, nPos - s);
         if (!hit) break;
         s = static_cast<size_t>(static_cast<const uint8_t*>(hit) - pa);
-        if (pb[s] == plan.ByteB && WalkFirst(plan, data, 1, s, work, out)) return out;
+        const size_t to = std::min(nPos, s + kPortableStretch);
+        if (ScalarFirst(plan, data, s, to, work, out)) return out;
+        s = to;
     }
     return out;
 }
@@ -168,16 +173,16 @@ TScan LastPortable(const TPlan& plan, const uint8_t* data, size_t len) {
     TScan out;
 #if defined(__GLIBC__)
     const uint8_t* pa = data + plan.AnchorA;
-    const uint8_t* pb = data + plan.AnchorB;
     for (size_t to = nPos; to > 0;) {
         const void* hit = memrchr(pa, plan.ByteA, to);
         if (!hit) break;
         const size_t s = static_cast<size_t>(static_cast<const uint8_t*>(hit) - pa);
-        if (pb[s] == plan.ByteB && WalkLast(plan, data, 1, s, nPos, work, out)) return out;
-        to = s;
+        const size_t from = s + 1 > kPortableStretch ? s + 1 - kPortableStretch : 0;
+        if (ScalarLast(plan, data, from, s + 1, nPos, work, out)) return out;
+        to = from;
     }
 #else
-    ScalarLast(plan, data, nPos, nPos, work, out);
+    ScalarLast(plan, data, 0, nPos, nPos, work, out);
 #endif
     return out;
 }
@@ -185,19 +190,21 @@ TScan LastPortable(const TPlan& plan, const uint8_t* data, size_t len) {
 #if defined(__x86_64__)
 
 // Bit i set when position s + i shows both anchor bytes.
-__attribute__((target("avx2"), always_inline)) inline uint32_t Hits32Avx2(const uint8_t* pa,
-                                                                          const uint8_t* pb,
-                                                                          __m256i va, __m256i vb) {
-    const __m256i a = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pa)), va);
-    const __m256i b = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pb)), vb);
+__attribute__((target("avx2"), always_inline)) inline uint32_t
+Hits32Avx2(const uint8_t* pa, const uint8_t* pb, __m256i va, __m256i vb) {
+    const __m256i a =
+        _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pa)), va);
+    const __m256i b =
+        _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pb)), vb);
     return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_and_si256(a, b)));
 }
 
-__attribute__((target("avx2"), always_inline)) inline __m256i HitsVecAvx2(const uint8_t* pa,
-                                                                         const uint8_t* pb,
-                                                                         __m256i va, __m256i vb) {
-    const __m256i a = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pa)), va);
-    const __m256i b = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pb)), vb);
+__attribute__((target("avx2"), always_inline)) inline __m256i
+HitsVecAvx2(const uint8_t* pa, const uint8_t* pb, __m256i va, __m256i vb) {
+    const __m256i a =
+        _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pa)), va);
+    const __m256i b =
+        _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pb)), vb);
     return _mm256_and_si256(a, b);
 }
 
@@ -237,8 +244,7 @@ __attribute__((target("avx2"))) TScan FirstAvx2(const TPlan& plan, const uint8_t
     return out;
 }
 
-__attribute__((target("avx2"))) TScan LastAvx2(const TPlan& plan, const uint8_t* data,
-                                               size_t len) {
+__attribute__((target("avx2"))) TScan LastAvx2(const TPlan& plan, const uint8_t* data, size_t len) {
     const size_t nPos = len - plan.Count + 1;
     const uint8_t* pa = data + plan.AnchorA;
     const uint8_t* pb = data + plan.AnchorB;
@@ -266,7 +272,7 @@ __attribute__((target("avx2"))) TScan LastAvx2(const TPlan& plan, const uint8_t*
         if (nPos >= 32) {
             const uint64_t bits = Hits32Avx2(pa, pb, va, vb) & ((uint64_t{1} << hi) - 1);
             if (WalkLast(plan, data, bits, 0, nPos, work, out)) return out;
-        } else if (ScalarLast(plan, data, hi, nPos, work, out)) {
+        } else if (ScalarLast(plan, data, 0, hi, nPos, work, out)) {
             return out;
         }
     }
@@ -279,7 +285,9 @@ inline __m128i HitsVecSse2(const uint8_t* pa, const uint8_t* pb, __m128i va, __m
     return _mm_and_si128(a, b);
 }
 
-inline uint64_t Mask16(__m128i v) { return static_cast<uint32_t>(_mm_movemask_epi8(v)); }
+inline uint64_t Mask16(__m128i v) {
+    return static_cast<uint32_t>(_mm_movemask_epi8(v));
+}
 
 // 64 positions from s: four 16-byte blocks, one branch when none is a candidate.
 inline uint64_t Hits64Sse2(const uint8_t* pa, const uint8_t* pb, __m128i va, __m128i vb) {
@@ -343,10 +351,9 @@ TScan LastSse2(const TPlan& plan, const uint8_t* data, size_t len) {
     }
     if (hi > 0) {
         if (nPos >= 16) {
-            const uint64_t bits =
-                Mask16(HitsVecSse2(pa, pb, va, vb)) & ((uint64_t{1} << hi) - 1);
+            const uint64_t bits = Mask16(HitsVecSse2(pa, pb, va, vb)) & ((uint64_t{1} << hi) - 1);
             if (WalkLast(plan, data, bits, 0, nPos, work, out)) return out;
-        } else if (ScalarLast(plan, data, hi, nPos, work, out)) {
+        } else if (ScalarLast(plan, data, 0, hi, nPos, work, out)) {
             return out;
         }
     }
@@ -392,8 +399,8 @@ bool Supported(EKernel kernel) {
 std::atomic<EKernel> ForcedKernel{EKernel::Auto};
 
 const TKernels& ActiveKernels() {
-    EKernel kernel = ForcedKernel.load(std::memory_order_relaxed);
 #if defined(__x86_64__)
+    EKernel kernel = ForcedKernel.load(std::memory_order_relaxed);
     if (kernel == EKernel::Auto) kernel = Supported(EKernel::Avx2) ? EKernel::Avx2 : EKernel::Sse2;
     if (kernel == EKernel::Avx2) return kAvx2;
     if (kernel == EKernel::Sse2) return kSse2;

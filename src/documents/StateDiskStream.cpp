@@ -62,9 +62,7 @@ bool TStateDiskStream::WriteBack() {
     if (ok) ok = volume.Sync();
     if (!ok) {
         FFlushError = error ? error : errno;
-        int64_t where = FDirty             ? FLoadedWindowPos
-                        : FPending.empty() ? -1
-                                           : FPending.begin()->first;
+        int64_t where = FDirty ? FLoadedWindowPos : FPending.empty() ? -1 : FPending.begin()->first;
         if (OnFlushError) OnFlushError(where, FFlushError);
     } else {
         FFlushError = 0;
@@ -72,7 +70,9 @@ bool TStateDiskStream::WriteBack() {
     return ok;
 }
 
-bool TStateDiskStream::Flush() { return WriteBack(); }
+bool TStateDiskStream::Flush() {
+    return WriteBack();
+}
 
 bool TStateDiskStream::LoadWindow(int64_t windowPos) {
     if (windowPos == FLoadedWindowPos) return true;
@@ -144,9 +144,11 @@ int64_t TStateDiskStream::ReadBlock(int64_t pos, uint8_t* buffer, int64_t count)
     // edits still in memory cover what the volume holds
     auto overlay = [&](int64_t cluster, const uint8_t* bytes) {
         int64_t from = std::max(pos, cluster), to = std::min(pos + count, cluster + FClusterSize);
-        if (from < to) std::memcpy(buffer + (from - pos), bytes + (from - cluster), size_t(to - from));
+        if (from < to)
+            std::memcpy(buffer + (from - pos), bytes + (from - cluster), size_t(to - from));
     };
-    for (const auto& [cluster, bytes] : FPending) overlay(cluster, bytes.data());
+    for (const auto& [cluster, bytes] : FPending)
+        overlay(cluster, bytes.data());
     if (FDirty) overlay(FLoadedWindowPos, FCache.get());
     return count;
 }

@@ -43,7 +43,9 @@ void TStateFileStream::CreateNew(const std::string& fileName, uint32_t shareMode
     DirectWrite = false;
 }
 
-int64_t TStateFileStream::GetSize() { return std::max<int64_t>(FHandle.Size(), 0); }
+int64_t TStateFileStream::GetSize() {
+    return std::max<int64_t>(FHandle.Size(), 0);
+}
 
 void TStateFileStream::SetSize(int64_t newSize) {
     if (newSize != GetSize()) FHandle.Resize(newSize);

@@ -12,7 +12,9 @@ void TStateMemoryStream::SetSize(int64_t newSize) {
     FPosition = std::min(FPosition, newSize);
 }
 
-void TStateMemoryStream::SetPos(int64_t pos) { FPosition = std::clamp<int64_t>(pos, 0, GetSize()); }
+void TStateMemoryStream::SetPos(int64_t pos) {
+    FPosition = std::clamp<int64_t>(pos, 0, GetSize());
+}
 
 int64_t TStateMemoryStream::SeekState(int64_t offset, uint16_t origin, bool journal) {
     const int64_t old = FPosition;

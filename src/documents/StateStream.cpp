@@ -39,7 +39,9 @@ TStateStream::TStateStream() {
     FCache.reset(new uint8_t[1]);
 }
 
-TStateStream::~TStateStream() { ClearHistory(); }
+TStateStream::~TStateStream() {
+    ClearHistory();
+}
 
 // --- read-ahead window ---------------------------------------------------------------------------
 
@@ -59,9 +61,13 @@ void TStateStream::RefreshCache() {
     SetPos(FCachePos);
 }
 
-int64_t TStateStream::GetPos() { return SeekState(0, soCurrent, false); }
+int64_t TStateStream::GetPos() {
+    return SeekState(0, soCurrent, false);
+}
 
-void TStateStream::SetPos(int64_t pos) { SeekState(pos, soBeginning, false); }
+void TStateStream::SetPos(int64_t pos) {
+    SeekState(pos, soBeginning, false);
+}
 
 int64_t TStateStream::ReadFully(uint8_t* buffer, int64_t count) {
     int64_t done = 0;
@@ -241,7 +247,8 @@ void TStateStream::LoadFromStream(TStream& source) {
     SetPos(0);
     source.Seek(0, soBeginning);
     CopyInChunks(
-        source.GetSize(), [&](int64_t, uint8_t* b, int64_t n) { return source.Read(b, int32_t(n)); },
+        source.GetSize(),
+        [&](int64_t, uint8_t* b, int64_t n) { return source.Read(b, int32_t(n)); },
         [&](const uint8_t* b, int32_t n) { return Insert(b, n, false); });
 }
 
@@ -250,7 +257,8 @@ void TStateStream::LoadFromStateStream(TStateStream& source) {
     SetPos(0);
     source.SeekState(0, soBeginning, false);
     CopyInChunks(
-        source.GetSize(), [&](int64_t p, uint8_t* b, int64_t n) { return source.ReadBlock(p, b, n); },
+        source.GetSize(),
+        [&](int64_t p, uint8_t* b, int64_t n) { return source.ReadBlock(p, b, n); },
         [&](const uint8_t* b, int32_t n) { return Insert(b, n, false); });
 }
 

@@ -22,8 +22,8 @@ enum TChangeKind : uint8_t {
 struct TChangeRecord {
     TChangeKind Kind = ckCursor;
     int64_t Position = 0;
-    int32_t Count = 0;                // 0 for cursor records
-    std::unique_ptr<uint8_t[]> Data;  // overwrite and insert records only
+    int32_t Count = 0;               // 0 for cursor records
+    std::unique_ptr<uint8_t[]> Data; // overwrite and insert records only
 };
 
 // One side of the journal; index 0 is the newest record.

@@ -7,14 +7,16 @@ TFileStream::TFileStream(const std::string& fileName, uint32_t access, uint32_t 
     int error = 0;
     FFile = TFile::Open(fileName, access, shareMode, disposition, &error);
     if (!FFile.IsValid()) {
-        bool creating = disposition == TDisposition::CreateAlways ||
-                        disposition == TDisposition::CreateNew;
+        bool creating =
+            disposition == TDisposition::CreateAlways || disposition == TDisposition::CreateNew;
         throw EFileStreamError((creating ? "Cannot create file \"" : "Cannot open file \"") +
                                fileName + "\". " + FileErrorText(error));
     }
 }
 
-int64_t TFileStream::GetSize() { return FFile.Size(); }
+int64_t TFileStream::GetSize() {
+    return FFile.Size();
+}
 
 void TFileStream::SetSize(int64_t newSize) {
     if (FFile.Resize(newSize) && FPosition > newSize) FPosition = newSize;

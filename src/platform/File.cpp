@@ -97,7 +97,9 @@ TFile& TFile::operator=(TFile&& other) noexcept {
     return *this;
 }
 
-TFile::~TFile() { Close(); }
+TFile::~TFile() {
+    Close();
+}
 
 TFile TFile::Open(const std::string& path, uint32_t access, uint32_t shareMode,
                   TDisposition disposition, int* error, int extraFlags) {
@@ -123,8 +125,8 @@ TFile TFile::Open(const std::string& path, uint32_t access, uint32_t shareMode,
     if ((fcntl(fd, F_GETFL) & O_ACCMODE) != O_WRONLY && !RegisterShare(fd, access, shareMode))
         return fail(kSharingViolation);
 
-    bool truncate = disposition == TDisposition::CreateAlways ||
-                    disposition == TDisposition::TruncateExisting;
+    bool truncate =
+        disposition == TDisposition::CreateAlways || disposition == TDisposition::TruncateExisting;
     if (truncate && !file.BlockDevice && ftruncate(fd, 0) != 0) return fail(errno);
     if (error) *error = 0;
     return file;
@@ -171,7 +173,9 @@ bool TFile::Resize(int64_t size) const {
     return ftruncate(Fd, size) == 0;
 }
 
-bool TFile::Sync() const { return Fd >= 0 && fsync(Fd) == 0; }
+bool TFile::Sync() const {
+    return Fd >= 0 && fsync(Fd) == 0;
+}
 
 void TFile::Close() {
     if (Fd >= 0) ::close(Fd); // closing the description drops its share markers

@@ -43,8 +43,8 @@ TVolumeGeometry DeviceGeometry(const std::string& path, const struct stat& st) {
     uint32_t cluster = uint32_t(sector);
     std::string mountPoint = MountPointOf(st.st_rdev);
     struct statvfs fs {};
-    if (!mountPoint.empty() && statvfs(mountPoint.c_str(), &fs) == 0 && fs.f_bsize >= uint64_t(sector) &&
-        fs.f_bsize % uint64_t(sector) == 0)
+    if (!mountPoint.empty() && statvfs(mountPoint.c_str(), &fs) == 0 &&
+        fs.f_bsize >= uint64_t(sector) && fs.f_bsize % uint64_t(sector) == 0)
         cluster = uint32_t(fs.f_bsize);
     geometry.BytesPerSector = uint32_t(sector);
     geometry.SectorsPerCluster = cluster / uint32_t(sector);

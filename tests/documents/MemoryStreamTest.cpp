@@ -1,1 +1,142 @@
-#include <gtest/gtest.h>
+// What only a memory document does: clamped positions, plain writes that grow, its infos and
+// large loads straight into its block.
+#include "StreamKinds.h"
+
+#include <sys/mman.h>
+
+namespace octaro::test {
+namespace {
+
+struct TSeekCase {
+    const char* Name;
+    int64_t Start;
+    int64_t Offset;
+    uint16_t Origin;
+    int64_t Expected;
+};
+
+TEST(MemoryStream, SeekStateClampsToTheStream) {
+    const TSeekCase cases[] = {
+        {"past-the-end-from-end", 0, 5, soEnd, 100}, {"before-the-start", 50, -5, soBeginning, 0},
+        {"relative-back", 50, -60, soCurrent, 0},    {"relative-forward", 50, 10, soCurrent, 60},
+        {"from-end-back", 0, -30, soEnd, 70},
+    };
+    TStateMemoryStream stream;
+    TBytes bytes(100, 1);
+    stream.Write(bytes.data(), 100);
+    for (const TSeekCase& c : cases) {
+        stream.SetPos(c.Start);
+        EXPECT_EQ(stream.SeekState(c.Offset, c.Origin, false), c.Expected) << c.Name;
+        EXPECT_EQ(stream.GetPos(), c.Expected) << c.Name;
+    }
+}
+
+TEST(MemoryStream, WriteGrowsAndJournalsNothing) {
+    TStateMemoryStream stream;
+    TBytes bytes = RandomBytes(40, 1);
+    stream.Write(bytes.data(), 40);
+    stream.SetPos(38);
+    TBytes ten(10, 0x77);
+    EXPECT_EQ(stream.Write(ten.data(), 10), 10);
+    EXPECT_EQ(stream.GetSize(), 48);
+    EXPECT_EQ(stream.GetPos(), 48);
+    EXPECT_EQ(stream.UndoList().Count(), 0);
+    EXPECT_FALSE(stream.IsModified());
+}
+
+TEST(MemoryStream, SetSizeKeepsThePositionInside) {
+    TStateMemoryStream stream;
+    TBytes bytes(100, 3);
+    stream.Write(bytes.data(), 100);
+    stream.SetPos(50);
+    stream.SetSize(0);
+    EXPECT_EQ(stream.GetPos(), 0);
+    EXPECT_EQ(stream.GetSize(), 0);
+}
+
+TEST(MemoryStream, DeleteKeepsThePosition) {
+    TStateMemoryStream stream;
+    TBytes bytes = RandomBytes(20, 2);
+    stream.Write(bytes.data(), 20);
+    stream.SetPos(10);
+    EXPECT_EQ(stream.Delete(3, false), 3);
+    EXPECT_EQ(stream.GetPos(), 10);
+    EXPECT_EQ(ReadAt(stream, 10, 7), TBytes(bytes.begin() + 13, bytes.end()));
+}
+
+TEST(MemoryStream, InfosTellFileFromGeneratedData) {
+    TTempDir dir;
+    std::string existing = dir.File("present.bin");
+    WriteFileBytes(existing, {1, 2, 3});
+    const struct {
+        std::string FileName;
+        const char* Description;
+    } cases[] = {
+        {"new memory data 1", "memory data"},
+        {existing, "file loaded in memory"}, // even a generated document whose alias is a file
+    };
+    for (const auto& c : cases) {
+        TStateMemoryStream stream;
+        stream.FileName = c.FileName;
+        uint8_t b = 1;
+        stream.Write(&b, 1);
+        stream.Overwrite(&b, 0, false);
+        stream.SetPos(0);
+        stream.Overwrite(&b, 1, true);
+        TStateStreamInfos infos;
+        stream.GetInfos(infos);
+        EXPECT_EQ(infos.Description, c.Description) << c.FileName;
+        EXPECT_EQ(infos.FileName, c.FileName);
+        EXPECT_EQ(infos.Size, 1);
+        EXPECT_FALSE(infos.Flag);
+        EXPECT_TRUE(infos.Modified);
+    }
+}
+
+TEST(MemoryStream, EditsCrossTheSwitchToAMappedBlock) {
+    // a few MiB moves the block from the heap into its own mapping and back
+    TStateMemoryStream stream;
+    TBytes start = RandomBytes(1000, 5);
+    stream.Write(start.data(), 1000);
+    TBytes big = RandomBytes(6 << 20, 6);
+    stream.SetPos(500);
+    stream.Insert(big.data(), int32_t(big.size()), true);
+    EXPECT_EQ(stream.GetSize(), int64_t(1000 + big.size()));
+    EXPECT_EQ(ReadAt(stream, 499, 2), (TBytes{start[499], big[0]}));
+    EXPECT_EQ(ReadAt(stream, int64_t(500 + big.size()), 1), TBytes{start[500]});
+    stream.SetPos(500);
+    stream.Delete(int32_t(big.size()), true);
+    EXPECT_EQ(ReadAll(stream), start);
+}
+
+TEST(MemoryStream, LoadsAFileLargerThan4GiBWithoutASecondCopy) {
+    const int64_t size = (int64_t(4) << 30) + 3;
+    if (AvailableMemoryBytes() < size + (int64_t(3) << 30))
+        GTEST_SKIP() << "not enough free memory for a 4 GiB document";
+    TTempDir dir;
+    std::string path = dir.File("big.bin");
+    {
+        TFile file = TFile::Open(path, GENERIC_READ | GENERIC_WRITE, 0, TDisposition::CreateAlways);
+        ASSERT_TRUE(file.Resize(size)); // sparse: reads as zeros
+        const uint8_t marks[] = {0x11, 0x22, 0x33};
+        file.WriteAt(size - 3, marks, 3);
+        file.WriteAt(0, marks, 1);
+    }
+    const int64_t peakBefore = PeakResidentBytes();
+    TStateMemoryStream stream;
+    // action
+    stream.LoadFromFile(path);
+    // check
+    EXPECT_EQ(stream.GetSize(), size);
+    EXPECT_EQ(stream.GetPos(), size);
+    EXPECT_EQ(ReadAt(stream, size - 4, 4), (TBytes{0, 0x11, 0x22, 0x33}));
+    EXPECT_EQ(ReadAt(stream, 0, 2), (TBytes{0x11, 0}));
+    EXPECT_LT(PeakResidentBytes() - peakBefore, size + (int64_t(512) << 20));
+    // and the far end can be searched and edited
+    stream.SetPos(0);
+    const uint8_t marks[] = {0x22, 0x33};
+    EXPECT_EQ(stream.FindForward(marks, 2, false, 0, -1), size - 2);
+}
+
+} // namespace
+} // namespace octaro::test

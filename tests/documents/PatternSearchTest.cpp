@@ -1,8 +1,8 @@
 #include "PatternSearch.h"
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <random>
 #include <sstream>
 #include <string>
@@ -101,9 +101,8 @@ TEST_P(PatternSearchTest, MaskByteIsAWildcardOnlyWhenEnabled) {
         int64_t Expected;
     };
     const TCase cases[] = {
-        {masked, abc, 0},      {masked, aSpaceC, 0},  {masked, abd, -1},
-        {masked, literal, 0},  {unmasked, abc, -1},   {unmasked, literal, 0},
-        {otherMask, abc, -1},  {otherMask, literal, 0},
+        {masked, abc, 0},    {masked, aSpaceC, 0},   {masked, abd, -1},    {masked, literal, 0},
+        {unmasked, abc, -1}, {unmasked, literal, 0}, {otherMask, abc, -1}, {otherMask, literal, 0},
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(First(c.Pattern, c.Data), c.Expected) << Describe(c.Pattern, c.Data);
@@ -145,12 +144,11 @@ TEST_P(PatternSearchTest, ZeroRunsAgainstNearlyZeroPatterns) {
         TBytes data(len, 0);
         EXPECT_EQ(First(p, data), -1);
         EXPECT_EQ(Last(p, data), -1);
-        data[len / 3] = 0x01;
-        data[len / 3 + p.Bytes.size() - 1] = 0x01;
+        std::copy(p.Bytes.begin(), p.Bytes.end(), data.begin() + len / 3);
         EXPECT_EQ(First(p, data), static_cast<int64_t>(len / 3));
         EXPECT_EQ(Last(p, data), static_cast<int64_t>(len / 3));
-        data[len - 1] = 0x01;
-        data[len - p.Bytes.size()] = 0x01;
+        std::copy(p.Bytes.begin(), p.Bytes.end(), data.end() - p.Bytes.size());
+        EXPECT_EQ(First(p, data), static_cast<int64_t>(len / 3));
         EXPECT_EQ(Last(p, data), static_cast<int64_t>(len - p.Bytes.size()));
     }
 }
@@ -203,18 +201,18 @@ TEST_P(PatternSearchTest, LongNearMissesInPeriodicData) {
     }
     EXPECT_EQ(First(p, data), -1);
     EXPECT_EQ(Last(p, data), -1);
-    // "0 0" right after the motif completes a match, here and near the end.
-    data[300001] = 0;
+    // A 1 turned into 0 right after 500 motifs completes a match, here and near the end.
+    data[100001] = 0;
     data[2 * half - 1001] = 0;
-    EXPECT_EQ(First(p, data), 300001 - 1000);
-    EXPECT_EQ(Last(p, data), static_cast<int64_t>(2 * half - 1001 - 1000));
+    EXPECT_EQ(First(p, data), 100001 - 1001);
+    EXPECT_EQ(Last(p, data), static_cast<int64_t>(2 * half - 1001 - 1001));
 }
 
 // Random inputs against the naive search.
 struct TRandomCase {
     const char* Name;
-    unsigned Alphabet;    // data bytes are 0 .. Alphabet-1
-    bool Periodic;        // data repeats a short motif with rare changes
+    unsigned Alphabet; // data bytes are 0 .. Alphabet-1
+    bool Periodic;     // data repeats a short motif with rare changes
     size_t MinLen, MaxLen;
     size_t MinCount, MaxCount;
     bool AllowMask;
@@ -245,7 +243,7 @@ TBytes RandomData(const TRandomCase& c, std::mt19937& rng) {
     const unsigned changeEvery = 50 + rng() % 2000;
     for (size_t i = 0; i < len; ++i) {
         data[i] = rng() % changeEvery ? motif[i % motif.size()]
-                                       : static_cast<uint8_t>(rng() % c.Alphabet);
+                                      : static_cast<uint8_t>(rng() % c.Alphabet);
     }
     return data;
 }
