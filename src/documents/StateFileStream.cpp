@@ -73,6 +73,10 @@ int64_t TStateFileStream::ReadBlock(int64_t pos, uint8_t* buffer, int64_t count)
     return FHandle.ReadAt(pos, buffer, size_t(std::max<int64_t>(count, 0)));
 }
 
+const uint8_t* TStateFileStream::ViewInPlace(int64_t pos, int64_t count) {
+    return FView.Map(FHandle, pos, size_t(count)) ? FView.Data() : nullptr;
+}
+
 int32_t TStateFileStream::Write(const void* buffer, int32_t count) {
     if (count <= 0) return 0;
     int64_t done = FHandle.WriteAt(FPosition, buffer, size_t(count));

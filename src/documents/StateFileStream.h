@@ -2,6 +2,7 @@
 #pragma once
 
 #include "StateStream.h"
+#include "platform/MappedView.h"
 
 namespace octaro {
 
@@ -36,6 +37,9 @@ public:
 
 protected:
     int64_t ReadBlock(int64_t pos, uint8_t* buffer, int64_t count) override;
+    // Searches scan the file's pages where they lie in the page cache, without copying them.
+    const uint8_t* ViewInPlace(int64_t pos, int64_t count) override;
+    int64_t SearchChunk() const override { return int64_t(64) << 20; }
 
 private:
     void OpenHandle(const std::string& fileName, uint32_t access, uint32_t shareMode,
@@ -44,6 +48,7 @@ private:
     bool ShiftTail(int64_t from, int64_t to, int64_t size);
 
     TFile FHandle;
+    TMappedView FView;
     std::string FOpenedPath;
     uint32_t FShareMode = FILE_SHARE_READ | FILE_SHARE_WRITE;
     uint32_t FAccess = GENERIC_READ | GENERIC_WRITE;

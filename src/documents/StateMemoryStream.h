@@ -30,7 +30,8 @@ public:
 
 protected:
     int64_t ReadBlock(int64_t pos, uint8_t* buffer, int64_t count) override;
-    const uint8_t* DirectBytes() override { return FMemory.Data(); }
+    const uint8_t* ViewInPlace(int64_t pos, int64_t) override { return FMemory.Data() + pos; }
+    int64_t SearchChunk() const override { return int64_t(64) << 20; }
 
 private:
     int64_t Left() const { return int64_t(FMemory.Size()) - FPosition; }

@@ -114,8 +114,11 @@ protected:
     // Reads `count` bytes at `pos` for the search and the copies; the result is the bytes read.
     // The default positions the stream and reads; the position afterwards is undefined.
     virtual int64_t ReadBlock(int64_t pos, uint8_t* buffer, int64_t count);
-    // The stream's bytes when they sit in memory, for the search to scan in place.
-    virtual const uint8_t* DirectBytes() { return nullptr; }
+    // The bytes [pos, pos + count) in place (memory, or a mapped view valid until the next call),
+    // or nullptr to have the search read them with ReadBlock.
+    virtual const uint8_t* ViewInPlace(int64_t pos, int64_t count) { return nullptr; }
+    // How many bytes the search takes at a time: large for views, cache-sized for reads.
+    virtual int64_t SearchChunk() const { return int64_t(1) << 20; }
     // Reads Count bytes at the position, in pieces a 32-bit Read can carry.
     int64_t ReadFully(uint8_t* buffer, int64_t count);
 
@@ -125,6 +128,12 @@ protected:
     int32_t FCacheFill = 0;
 
 private:
+    struct TScanBuffer {
+        std::unique_ptr<uint8_t[]> Bytes;
+        int64_t Size = 0;
+    };
+    template <class ScanFn>
+    int64_t ScanBlock(int64_t pos, int64_t& count, TScanBuffer& scratch, ScanFn scan);
     void InsertPair(std::unique_ptr<TChangeRecord> undo, std::unique_ptr<TChangeRecord> redo);
     std::unique_ptr<TChangeRecord> MakeRecord(TChangeKind kind, int64_t pos, int32_t count);
 

@@ -2,6 +2,7 @@
 // start after another, but the bytes are scanned a block at a time.
 #include "PatternSearch.h"
 #include "StateStream.h"
+#include "platform/MappedView.h"
 
 #include <algorithm>
 #include <memory>
@@ -10,31 +11,24 @@ namespace octaro {
 
 namespace {
 
-constexpr int64_t kSearchChunk = int64_t(4) << 20;
 constexpr int64_t kCancelled = -2;
 
-// Hands out the bytes of [pos, pos + count): in place when the stream is in memory.
-class TBlockSource {
-public:
-    TBlockSource(const uint8_t* direct, int64_t patternCount) : FDirect(direct) {
-        FChunk = std::max(kSearchChunk, 2 * patternCount);
-        if (!FDirect) FBuffer.reset(new uint8_t[size_t(FChunk)]);
-    }
-    int64_t Chunk() const { return FChunk; }
-    template <class ReadFn>
-    const uint8_t* Get(int64_t pos, int64_t& count, ReadFn read) {
-        if (FDirect) return FDirect + pos;
-        count = read(pos, FBuffer.get(), count);
-        return FBuffer.get();
-    }
-
-private:
-    const uint8_t* FDirect;
-    std::unique_ptr<uint8_t[]> FBuffer;
-    int64_t FChunk;
-};
-
 } // namespace
+
+// Scans [pos, pos + count) with `scan` in place when the stream can show the bytes so, else
+// through a read. A mapped view whose file shrank meanwhile falls back to reading too.
+template <class ScanFn>
+int64_t TStateStream::ScanBlock(int64_t pos, int64_t& count, TScanBuffer& scratch, ScanFn scan) {
+    int64_t hit = -1;
+    const uint8_t* view = ViewInPlace(pos, count);
+    if (view && RunGuardedAgainstBusErrors([&] { hit = scan(view, count); })) return hit;
+    if (scratch.Size < count) {
+        scratch.Bytes.reset(new uint8_t[size_t(count)]);
+        scratch.Size = count;
+    }
+    count = ReadBlock(pos, scratch.Bytes.get(), count);
+    return scan(scratch.Bytes.get(), count);
+}
 
 int64_t TStateStream::FindForward(const void* pattern, int32_t count, bool maskEnabled,
                                   uint8_t maskByte, int32_t range) {
@@ -44,20 +38,20 @@ int64_t TStateStream::FindForward(const void* pattern, int32_t count, bool maskE
     const int64_t end = range > 0 ? std::min(size, start + range) : size;
     TPatternMatcher matcher(static_cast<const uint8_t*>(pattern), size_t(count), maskEnabled,
                             maskByte);
-    TBlockSource source(DirectBytes(), count);
-    auto read = [this](int64_t p, uint8_t* b, int64_t n) { return ReadBlock(p, b, n); };
+    const int64_t chunk = std::max(SearchChunk(), 2 * int64_t(count));
+    TScanBuffer scratch;
 
     int64_t found = -1;
     for (int64_t pos = start; pos + count <= end;) {
-        int64_t n = std::min(source.Chunk(), end - pos);
-        const uint8_t* bytes = source.Get(pos, n, read);
-        if (n < count) break;
-        int64_t hit = matcher.FindFirst(bytes, size_t(n));
+        int64_t n = std::min(chunk, end - pos);
+        int64_t hit = ScanBlock(pos, n, scratch, [&](const uint8_t* bytes, int64_t length) {
+            return length < count ? -1 : matcher.FindFirst(bytes, size_t(length));
+        });
         if (hit >= 0) {
             found = pos + hit;
             break;
         }
-        if (pos + n >= end) break;
+        if (n < count || pos + n >= end) break;
         pos += n - count + 1; // the next block repeats the last count - 1 bytes
         if (OnSearchProgress && !OnSearchProgress(pos - start, end - start)) {
             found = kCancelled;
@@ -81,23 +75,23 @@ int64_t TStateStream::FindBackward(const void* pattern, int32_t count, bool mask
     const int64_t low = range > 0 ? std::max<int64_t>(0, start - range) : 0;
     TPatternMatcher matcher(static_cast<const uint8_t*>(pattern), size_t(count), maskEnabled,
                             maskByte);
-    TBlockSource source(DirectBytes(), count);
-    auto read = [this](int64_t p, uint8_t* b, int64_t n) { return ReadBlock(p, b, n); };
+    const int64_t chunk = std::max(SearchChunk(), 2 * int64_t(count));
+    TScanBuffer scratch;
 
     int64_t found = -1;
     // candidates low..start; their bytes span [low, start + count)
     for (int64_t high = start + count; high - count >= low;) {
-        int64_t n = std::min(source.Chunk(), high - low);
-        int64_t from = high - n;
-        int64_t got = n;
-        const uint8_t* bytes = source.Get(from, got, read);
-        if (got < count) break;
-        int64_t hit = matcher.FindLast(bytes, size_t(got));
+        const int64_t want = std::min(chunk, high - low);
+        const int64_t from = high - want;
+        int64_t n = want;
+        int64_t hit = ScanBlock(from, n, scratch, [&](const uint8_t* bytes, int64_t length) {
+            return length < want ? -1 : matcher.FindLast(bytes, size_t(length));
+        });
         if (hit >= 0) {
             found = from + hit;
             break;
         }
-        if (from <= low) break;
+        if (n < want || from <= low) break;
         high = from + count - 1;
         if (OnSearchProgress && !OnSearchProgress(start + count - high, start + count - low)) {
             found = kCancelled;
