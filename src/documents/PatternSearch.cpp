@@ -16,13 +16,12 @@ namespace pattern_search_detail {
 namespace {
 
 // An unmasked long pattern may spend this much candidate-checking work per scanned position
-// (plus the slack) before the search switches to KMP, which is linear whatever the data.
+// (plus TKmpTuning::WorkSlack) before the search switches to KMP, linear whatever the data.
 constexpr uint64_t kWorkPerPosition = 8;
-constexpr uint64_t kWorkSlack = 8192;
-// KMP runs at least this far (and at least 4 * Count()) before handing back to the vector scan.
-constexpr size_t kMinKmpStretch = 8192;
-// Shorter patterns cost at most a few words per candidate, so the scan is linear anyway.
-constexpr size_t kMinKmpCount = 17;
+
+std::atomic<size_t> KmpMinCount{TKmpTuning{}.MinCount};
+std::atomic<uint64_t> KmpWorkSlack{TKmpTuning{}.WorkSlack};
+std::atomic<size_t> KmpMinStretch{TKmpTuning{}.MinStretch};
 
 // Outcome of one scan: a match (Pos >= 0) or none (Pos == -1); with Bail the work budget ran
 // out and Pos says where the unresolved positions are (see each scan).
@@ -31,7 +30,14 @@ struct TScan {
     bool Bail = false;
 };
 
-using TScanFn = TScan (*)(const TPlan&, const uint8_t*, size_t);
+// Candidate-checking work done so far, and how much of it is allowed beyond kWorkPerPosition
+// per position (UINT64_MAX: no limit, the pattern has no KMP tables).
+struct TBudget {
+    uint64_t Work = 0;
+    uint64_t Slack = 0;
+};
+
+using TScanFn = TScan (*)(const TPlan&, const uint8_t*, size_t, uint64_t slack);
 
 inline uint64_t Load64(const uint8_t* p) {
     uint64_t v;
@@ -69,9 +75,9 @@ enum class EHit { Miss, Match, Bail };
 
 // `scanned` counts the positions this scan has already ruled out.
 inline EHit Check(const TPlan& plan, const uint8_t* data, size_t s, size_t scanned,
-                  uint64_t& work) {
-    if (Verify(plan, data + s, work)) return EHit::Match;
-    if (!plan.BorderFwd.empty() && work > kWorkPerPosition * scanned + kWorkSlack)
+                  TBudget& budget) {
+    if (Verify(plan, data + s, budget.Work)) return EHit::Match;
+    if (budget.Work > budget.Slack && budget.Work - budget.Slack > kWorkPerPosition * scanned)
         return EHit::Bail;
     return EHit::Miss;
 }
@@ -81,10 +87,10 @@ inline EHit Check(const TPlan& plan, const uint8_t* data, size_t s, size_t scann
 
 // Candidate bits of positions base + i, lowest first.
 inline bool WalkFirst(const TPlan& plan, const uint8_t* data, uint64_t bits, size_t base,
-                      uint64_t& work, TScan& out) {
+                      TBudget& budget, TScan& out) {
     while (bits) {
         const size_t s = base + static_cast<size_t>(__builtin_ctzll(bits));
-        switch (Check(plan, data, s, s, work)) {
+        switch (Check(plan, data, s, s, budget)) {
         case EHit::Match:
             out = {static_cast<int64_t>(s), false};
             return true;
@@ -101,11 +107,11 @@ inline bool WalkFirst(const TPlan& plan, const uint8_t* data, uint64_t bits, siz
 
 // Candidate bits of positions base + i, highest first; nPos is the scan's position count.
 inline bool WalkLast(const TPlan& plan, const uint8_t* data, uint64_t bits, size_t base,
-                     size_t nPos, uint64_t& work, TScan& out) {
+                     size_t nPos, TBudget& budget, TScan& out) {
     while (bits) {
         const int bit = 63 - __builtin_clzll(bits);
         const size_t s = base + static_cast<size_t>(bit);
-        switch (Check(plan, data, s, nPos - s, work)) {
+        switch (Check(plan, data, s, nPos - s, budget)) {
         case EHit::Match:
             out = {static_cast<int64_t>(s), false};
             return true;
@@ -122,11 +128,11 @@ inline bool WalkLast(const TPlan& plan, const uint8_t* data, uint64_t bits, size
 
 // Positions [from, to), lowest first; for tails too short for a vector.
 inline bool ScalarFirst(const TPlan& plan, const uint8_t* data, size_t from, size_t to,
-                        uint64_t& work, TScan& out) {
+                        TBudget& budget, TScan& out) {
     const uint8_t* pa = data + plan.AnchorA;
     const uint8_t* pb = data + plan.AnchorB;
     for (size_t s = from; s < to; ++s) {
-        if (pa[s] == plan.ByteA && pb[s] == plan.ByteB && WalkFirst(plan, data, 1, s, work, out))
+        if (pa[s] == plan.ByteA && pb[s] == plan.ByteB && WalkFirst(plan, data, 1, s, budget, out))
             return true;
     }
     return false;
@@ -134,12 +140,12 @@ inline bool ScalarFirst(const TPlan& plan, const uint8_t* data, size_t from, siz
 
 // Positions [from, to), highest first.
 inline bool ScalarLast(const TPlan& plan, const uint8_t* data, size_t from, size_t to, size_t nPos,
-                       uint64_t& work, TScan& out) {
+                       TBudget& budget, TScan& out) {
     const uint8_t* pa = data + plan.AnchorA;
     const uint8_t* pb = data + plan.AnchorB;
     for (size_t s = to; s-- > from;) {
         if (pa[s] == plan.ByteA && pb[s] == plan.ByteB &&
-            WalkLast(plan, data, 1, s, nPos, work, out))
+            WalkLast(plan, data, 1, s, nPos, budget, out))
             return true;
     }
     return false;
@@ -151,25 +157,25 @@ inline bool ScalarLast(const TPlan& plan, const uint8_t* data, size_t from, size
 // would otherwise stop at every position.
 constexpr size_t kPortableStretch = 32;
 
-TScan FirstPortable(const TPlan& plan, const uint8_t* data, size_t len) {
+TScan FirstPortable(const TPlan& plan, const uint8_t* data, size_t len, uint64_t slack) {
     const size_t nPos = len - plan.Count + 1;
     const uint8_t* pa = data + plan.AnchorA;
-    uint64_t work = 0;
+    TBudget budget{0, slack};
     TScan out;
     for (size_t s = 0; s < nPos;) {
         const void* hit = std::memchr(pa + s, plan.ByteA, nPos - s);
         if (!hit) break;
         s = static_cast<size_t>(static_cast<const uint8_t*>(hit) - pa);
         const size_t to = std::min(nPos, s + kPortableStretch);
-        if (ScalarFirst(plan, data, s, to, work, out)) return out;
+        if (ScalarFirst(plan, data, s, to, budget, out)) return out;
         s = to;
     }
     return out;
 }
 
-TScan LastPortable(const TPlan& plan, const uint8_t* data, size_t len) {
+TScan LastPortable(const TPlan& plan, const uint8_t* data, size_t len, uint64_t slack) {
     const size_t nPos = len - plan.Count + 1;
-    uint64_t work = 0;
+    TBudget budget{0, slack};
     TScan out;
 #if defined(__GLIBC__)
     const uint8_t* pa = data + plan.AnchorA;
@@ -178,27 +184,18 @@ TScan LastPortable(const TPlan& plan, const uint8_t* data, size_t len) {
         if (!hit) break;
         const size_t s = static_cast<size_t>(static_cast<const uint8_t*>(hit) - pa);
         const size_t from = s + 1 > kPortableStretch ? s + 1 - kPortableStretch : 0;
-        if (ScalarLast(plan, data, from, s + 1, nPos, work, out)) return out;
+        if (ScalarLast(plan, data, from, s + 1, nPos, budget, out)) return out;
         to = from;
     }
 #else
-    ScalarLast(plan, data, 0, nPos, nPos, work, out);
+    ScalarLast(plan, data, 0, nPos, nPos, budget, out);
 #endif
     return out;
 }
 
 #if defined(__x86_64__)
 
-// Bit i set when position s + i shows both anchor bytes.
-__attribute__((target("avx2"), always_inline)) inline uint32_t
-Hits32Avx2(const uint8_t* pa, const uint8_t* pb, __m256i va, __m256i vb) {
-    const __m256i a =
-        _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pa)), va);
-    const __m256i b =
-        _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pb)), vb);
-    return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_and_si256(a, b)));
-}
-
+// Byte i is 0xFF when candidate position i shows both anchor bytes (pa, pb: position 0's).
 __attribute__((target("avx2"), always_inline)) inline __m256i
 HitsVecAvx2(const uint8_t* pa, const uint8_t* pb, __m256i va, __m256i vb) {
     const __m256i a =
@@ -208,14 +205,19 @@ HitsVecAvx2(const uint8_t* pa, const uint8_t* pb, __m256i va, __m256i vb) {
     return _mm256_and_si256(a, b);
 }
 
-__attribute__((target("avx2"))) TScan FirstAvx2(const TPlan& plan, const uint8_t* data,
-                                                size_t len) {
+__attribute__((target("avx2"), always_inline)) inline uint64_t
+Hits32Avx2(const uint8_t* pa, const uint8_t* pb, __m256i va, __m256i vb) {
+    return static_cast<uint32_t>(_mm256_movemask_epi8(HitsVecAvx2(pa, pb, va, vb)));
+}
+
+__attribute__((target("avx2"))) TScan FirstAvx2(const TPlan& plan, const uint8_t* data, size_t len,
+                                                uint64_t slack) {
     const size_t nPos = len - plan.Count + 1;
     const uint8_t* pa = data + plan.AnchorA;
     const uint8_t* pb = data + plan.AnchorB;
     const __m256i va = _mm256_set1_epi8(static_cast<char>(plan.ByteA));
     const __m256i vb = _mm256_set1_epi8(static_cast<char>(plan.ByteB));
-    uint64_t work = 0;
+    TBudget budget{0, slack};
     TScan out;
     size_t s = 0;
     for (; s + 64 <= nPos; s += 64) {
@@ -225,10 +227,10 @@ __attribute__((target("avx2"))) TScan FirstAvx2(const TPlan& plan, const uint8_t
         if (_mm256_testz_si256(any, any)) continue;
         const uint64_t bits = static_cast<uint32_t>(_mm256_movemask_epi8(h0)) |
                               uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(h1))} << 32;
-        if (WalkFirst(plan, data, bits, s, work, out)) return out;
+        if (WalkFirst(plan, data, bits, s, budget, out)) return out;
     }
     if (s + 32 <= nPos) {
-        if (WalkFirst(plan, data, Hits32Avx2(pa + s, pb + s, va, vb), s, work, out)) return out;
+        if (WalkFirst(plan, data, Hits32Avx2(pa + s, pb + s, va, vb), s, budget, out)) return out;
         s += 32;
     }
     if (s < nPos) {
@@ -236,21 +238,22 @@ __attribute__((target("avx2"))) TScan FirstAvx2(const TPlan& plan, const uint8_t
             // One more block ending at the last position; drop the bits already ruled out.
             const size_t t = nPos - 32;
             const uint64_t bits = Hits32Avx2(pa + t, pb + t, va, vb) & (~uint64_t{0} << (s - t));
-            if (WalkFirst(plan, data, bits, t, work, out)) return out;
-        } else if (ScalarFirst(plan, data, s, nPos, work, out)) {
+            if (WalkFirst(plan, data, bits, t, budget, out)) return out;
+        } else if (ScalarFirst(plan, data, s, nPos, budget, out)) {
             return out;
         }
     }
     return out;
 }
 
-__attribute__((target("avx2"))) TScan LastAvx2(const TPlan& plan, const uint8_t* data, size_t len) {
+__attribute__((target("avx2"))) TScan LastAvx2(const TPlan& plan, const uint8_t* data, size_t len,
+                                               uint64_t slack) {
     const size_t nPos = len - plan.Count + 1;
     const uint8_t* pa = data + plan.AnchorA;
     const uint8_t* pb = data + plan.AnchorB;
     const __m256i va = _mm256_set1_epi8(static_cast<char>(plan.ByteA));
     const __m256i vb = _mm256_set1_epi8(static_cast<char>(plan.ByteB));
-    uint64_t work = 0;
+    TBudget budget{0, slack};
     TScan out;
     size_t hi = nPos; // positions [0, hi) are left
     for (; hi >= 64; hi -= 64) {
@@ -261,24 +264,25 @@ __attribute__((target("avx2"))) TScan LastAvx2(const TPlan& plan, const uint8_t*
         if (_mm256_testz_si256(any, any)) continue;
         const uint64_t bits = static_cast<uint32_t>(_mm256_movemask_epi8(h0)) |
                               uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(h1))} << 32;
-        if (WalkLast(plan, data, bits, t, nPos, work, out)) return out;
+        if (WalkLast(plan, data, bits, t, nPos, budget, out)) return out;
     }
     if (hi >= 32) {
         hi -= 32;
-        if (WalkLast(plan, data, Hits32Avx2(pa + hi, pb + hi, va, vb), hi, nPos, work, out))
+        if (WalkLast(plan, data, Hits32Avx2(pa + hi, pb + hi, va, vb), hi, nPos, budget, out))
             return out;
     }
     if (hi > 0) {
         if (nPos >= 32) {
             const uint64_t bits = Hits32Avx2(pa, pb, va, vb) & ((uint64_t{1} << hi) - 1);
-            if (WalkLast(plan, data, bits, 0, nPos, work, out)) return out;
-        } else if (ScalarLast(plan, data, 0, hi, nPos, work, out)) {
+            if (WalkLast(plan, data, bits, 0, nPos, budget, out)) return out;
+        } else if (ScalarLast(plan, data, 0, hi, nPos, budget, out)) {
             return out;
         }
     }
     return out;
 }
 
+// Byte i is 0xFF when candidate position i shows both anchor bytes.
 inline __m128i HitsVecSse2(const uint8_t* pa, const uint8_t* pb, __m128i va, __m128i vb) {
     const __m128i a = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pa)), va);
     const __m128i b = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pb)), vb);
@@ -300,21 +304,21 @@ inline uint64_t Hits64Sse2(const uint8_t* pa, const uint8_t* pb, __m128i va, __m
     return Mask16(h0) | Mask16(h1) << 16 | Mask16(h2) << 32 | Mask16(h3) << 48;
 }
 
-TScan FirstSse2(const TPlan& plan, const uint8_t* data, size_t len) {
+TScan FirstSse2(const TPlan& plan, const uint8_t* data, size_t len, uint64_t slack) {
     const size_t nPos = len - plan.Count + 1;
     const uint8_t* pa = data + plan.AnchorA;
     const uint8_t* pb = data + plan.AnchorB;
     const __m128i va = _mm_set1_epi8(static_cast<char>(plan.ByteA));
     const __m128i vb = _mm_set1_epi8(static_cast<char>(plan.ByteB));
-    uint64_t work = 0;
+    TBudget budget{0, slack};
     TScan out;
     size_t s = 0;
     for (; s + 64 <= nPos; s += 64) {
         const uint64_t bits = Hits64Sse2(pa + s, pb + s, va, vb);
-        if (bits && WalkFirst(plan, data, bits, s, work, out)) return out;
+        if (bits && WalkFirst(plan, data, bits, s, budget, out)) return out;
     }
     for (; s + 16 <= nPos; s += 16) {
-        if (WalkFirst(plan, data, Mask16(HitsVecSse2(pa + s, pb + s, va, vb)), s, work, out))
+        if (WalkFirst(plan, data, Mask16(HitsVecSse2(pa + s, pb + s, va, vb)), s, budget, out))
             return out;
     }
     if (s < nPos) {
@@ -322,38 +326,38 @@ TScan FirstSse2(const TPlan& plan, const uint8_t* data, size_t len) {
             const size_t t = nPos - 16;
             const uint64_t bits =
                 Mask16(HitsVecSse2(pa + t, pb + t, va, vb)) & (~uint64_t{0} << (s - t));
-            if (WalkFirst(plan, data, bits, t, work, out)) return out;
-        } else if (ScalarFirst(plan, data, s, nPos, work, out)) {
+            if (WalkFirst(plan, data, bits, t, budget, out)) return out;
+        } else if (ScalarFirst(plan, data, s, nPos, budget, out)) {
             return out;
         }
     }
     return out;
 }
 
-TScan LastSse2(const TPlan& plan, const uint8_t* data, size_t len) {
+TScan LastSse2(const TPlan& plan, const uint8_t* data, size_t len, uint64_t slack) {
     const size_t nPos = len - plan.Count + 1;
     const uint8_t* pa = data + plan.AnchorA;
     const uint8_t* pb = data + plan.AnchorB;
     const __m128i va = _mm_set1_epi8(static_cast<char>(plan.ByteA));
     const __m128i vb = _mm_set1_epi8(static_cast<char>(plan.ByteB));
-    uint64_t work = 0;
+    TBudget budget{0, slack};
     TScan out;
     size_t hi = nPos;
     for (; hi >= 64; hi -= 64) {
         const size_t t = hi - 64;
         const uint64_t bits = Hits64Sse2(pa + t, pb + t, va, vb);
-        if (bits && WalkLast(plan, data, bits, t, nPos, work, out)) return out;
+        if (bits && WalkLast(plan, data, bits, t, nPos, budget, out)) return out;
     }
     for (; hi >= 16; hi -= 16) {
         const size_t t = hi - 16;
-        if (WalkLast(plan, data, Mask16(HitsVecSse2(pa + t, pb + t, va, vb)), t, nPos, work, out))
+        if (WalkLast(plan, data, Mask16(HitsVecSse2(pa + t, pb + t, va, vb)), t, nPos, budget, out))
             return out;
     }
     if (hi > 0) {
         if (nPos >= 16) {
             const uint64_t bits = Mask16(HitsVecSse2(pa, pb, va, vb)) & ((uint64_t{1} << hi) - 1);
-            if (WalkLast(plan, data, bits, 0, nPos, work, out)) return out;
-        } else if (ScalarLast(plan, data, 0, hi, nPos, work, out)) {
+            if (WalkLast(plan, data, bits, 0, nPos, budget, out)) return out;
+        } else if (ScalarLast(plan, data, 0, hi, nPos, budget, out)) {
             return out;
         }
     }
@@ -408,12 +412,22 @@ const TKernels& ActiveKernels() {
     return kPortable;
 }
 
+// How far KMP runs at least before it may hand back to the vector scan: long enough that the
+// vector scan's slack is paid rarely.
+size_t KmpStretch(size_t count) {
+    return std::max(KmpMinStretch.load(std::memory_order_relaxed), 4 * count);
+}
+
+// Slack of the vector scans' work budget.
+uint64_t WorkSlack(const TPlan& plan) {
+    return plan.BorderFwd.empty() ? UINT64_MAX : KmpWorkSlack.load(std::memory_order_relaxed);
+}
+
 // KMP from data[from]; on Bail Pos is where the vector scan may resume (no match starts below).
-TScan KmpFirst(const TPlan& plan, const uint8_t* data, size_t len, size_t from) {
+TScan KmpFirst(const TPlan& plan, const uint8_t* data, size_t len, size_t from, size_t stretch) {
     const size_t m = plan.Count;
     const uint8_t* pat = plan.Value.data();
     const uint32_t* border = plan.BorderFwd.data();
-    const size_t stretch = std::max(kMinKmpStretch, 4 * m);
     size_t q = 0; // length of the pattern prefix ending at t
     for (size_t t = from; t < len; ++t) {
         const uint8_t c = data[t];
@@ -429,11 +443,10 @@ TScan KmpFirst(const TPlan& plan, const uint8_t* data, size_t len, size_t from) 
 
 // KMP of the reversed pattern, from data[end - 1] down; on Bail Pos is the end of the data the
 // vector scan still has to search.
-TScan KmpLast(const TPlan& plan, const uint8_t* data, size_t end) {
+TScan KmpLast(const TPlan& plan, const uint8_t* data, size_t end, size_t stretch) {
     const size_t m = plan.Count;
     const uint8_t* last = plan.Value.data() + m - 1; // last[-i] is the reversed pattern
     const uint32_t* border = plan.BorderBwd.data();
-    const size_t stretch = std::max(kMinKmpStretch, 4 * m);
     size_t q = 0;
     for (size_t t = end; t-- > 0;) {
         const uint8_t c = data[t];
@@ -466,6 +479,12 @@ bool ForceKernel(EKernel kernel) {
     if (!Supported(kernel)) return false;
     ForcedKernel.store(kernel, std::memory_order_relaxed);
     return true;
+}
+
+void SetKmpTuning(const TKmpTuning& tuning) {
+    KmpMinCount.store(tuning.MinCount, std::memory_order_relaxed);
+    KmpWorkSlack.store(tuning.WorkSlack, std::memory_order_relaxed);
+    KmpMinStretch.store(tuning.MinStretch, std::memory_order_relaxed);
 }
 
 } // namespace pattern_search_detail
@@ -503,7 +522,7 @@ TPatternMatcher::TPatternMatcher(const uint8_t* pattern, size_t count, bool mask
     }
     p.ByteA = pattern[p.AnchorA];
     p.ByteB = pattern[p.AnchorB];
-    if (p.FixedCount == count && count >= kMinKmpCount) {
+    if (p.FixedCount == count && count >= KmpMinCount.load(std::memory_order_relaxed)) {
         const uint8_t* v = p.Value.data();
         p.BorderFwd = Borders(count, [v](size_t i) { return v[i]; });
         p.BorderBwd = Borders(count, [v, count](size_t i) { return v[count - 1 - i]; });
@@ -521,12 +540,13 @@ int64_t TPatternMatcher::FindFirst(const uint8_t* data, size_t len) const {
         return hit ? static_cast<const uint8_t*>(hit) - pa : -1;
     }
     const TScanFn scan = ActiveKernels().First;
+    const uint64_t slack = WorkSlack(p);
     size_t from = 0;
     for (;;) {
         if (len - from < m) return -1;
-        TScan r = scan(p, data + from, len - from);
+        TScan r = scan(p, data + from, len - from, slack);
         if (!r.Bail) return r.Pos < 0 ? -1 : static_cast<int64_t>(from) + r.Pos;
-        r = KmpFirst(p, data, len, from + static_cast<size_t>(r.Pos));
+        r = KmpFirst(p, data, len, from + static_cast<size_t>(r.Pos), KmpStretch(m));
         if (!r.Bail) return r.Pos;
         from = static_cast<size_t>(r.Pos);
     }
@@ -551,13 +571,14 @@ int64_t TPatternMatcher::FindLast(const uint8_t* data, size_t len) const {
 #endif
     }
     const TScanFn scan = ActiveKernels().Last;
+    const uint64_t slack = WorkSlack(p);
     size_t end = len; // matches must end by here
     for (;;) {
         if (end < m) return -1;
-        TScan r = scan(p, data, end);
+        TScan r = scan(p, data, end, slack);
         if (!r.Bail) return r.Pos;
         if (r.Pos == 0) return -1;
-        r = KmpLast(p, data, static_cast<size_t>(r.Pos) - 1 + m);
+        r = KmpLast(p, data, static_cast<size_t>(r.Pos) - 1 + m, KmpStretch(m));
         if (!r.Bail) return r.Pos;
         end = static_cast<size_t>(r.Pos);
     }

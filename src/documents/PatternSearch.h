@@ -15,6 +15,16 @@ enum class EKernel { Auto, Avx2, Sse2, Portable };
 // or the build lacks the kernel.
 bool ForceKernel(EKernel kernel);
 
+// When an unmasked pattern's candidate checks fail late too often, the search switches to KMP
+// for a while so it stays linear. Tests make the switch eager to exercise every hand-over.
+struct TKmpTuning {
+    size_t MinCount = 17;      // shorter patterns never switch (checks are cheap anyway)
+    uint64_t WorkSlack = 8192; // bytes of checks allowed beyond 8 per scanned position
+    size_t MinStretch = 8192;  // bytes KMP scans at least (and at least 4 * count)
+};
+// Applies to matchers constructed (MinCount) or searches started (the rest) afterwards.
+void SetKmpTuning(const TKmpTuning& tuning);
+
 // What the matcher precomputes from its pattern.
 struct TPlan {
     size_t Count = 0;

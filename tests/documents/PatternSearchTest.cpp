@@ -12,6 +12,7 @@ namespace octaro {
 namespace {
 
 using pattern_search_detail::EKernel;
+using pattern_search_detail::TKmpTuning;
 using TBytes = std::vector<uint8_t>;
 
 struct TPattern {
@@ -84,7 +85,10 @@ protected:
     void SetUp() override {
         if (!pattern_search_detail::ForceKernel(GetParam())) GTEST_SKIP() << "kernel unavailable";
     }
-    void TearDown() override { pattern_search_detail::ForceKernel(EKernel::Auto); }
+    void TearDown() override {
+        pattern_search_detail::ForceKernel(EKernel::Auto);
+        pattern_search_detail::SetKmpTuning({});
+    }
 };
 
 TEST_P(PatternSearchTest, MaskByteIsAWildcardOnlyWhenEnabled) {
@@ -208,6 +212,40 @@ TEST_P(PatternSearchTest, LongNearMissesInPeriodicData) {
     EXPECT_EQ(Last(p, data), static_cast<int64_t>(2 * half - 1001 - 1001));
 }
 
+// A candidate that fails late next to a match, and a match right where KMP may hand back to
+// the vector scan: with the eager tuning these land on the hand-over points of both directions.
+TEST_P(PatternSearchTest, MatchesNextToHandOverPoints) {
+    pattern_search_detail::SetKmpTuning({.MinCount = 1, .WorkSlack = 0, .MinStretch = 1});
+    const uint8_t x = 0x00, y = 0x01, z = 0x02;
+    for (const size_t m : {3u, 9u, 17u, 40u}) {
+        TBytes runThenY(m - 1, x);
+        runThenY.push_back(y);
+        TBytes runThenYY = runThenY;
+        runThenYY.push_back(y);
+        TBytes runThenZ = runThenY;
+        runThenZ.push_back(z);
+        TBytes shortRun(m - 2, x);
+        shortRun.push_back(y);
+        shortRun.push_back(y);
+        const TBytes patterns[] = {runThenY, shortRun};
+        // Near misses at the start or the end of z filler, and the pattern planted anywhere.
+        for (const TBytes& frame : {runThenY, runThenYY, runThenZ}) {
+            for (const bool atEnd : {false, true}) {
+                for (const TBytes& bytes : patterns) {
+                    for (size_t at = 0; at <= 7 * m; ++at) {
+                        TBytes data(8 * m, z);
+                        std::copy(frame.begin(), frame.end(),
+                                  atEnd ? data.end() - frame.size() : data.begin());
+                        if (at < 7 * m) std::copy(bytes.begin(), bytes.end(), data.begin() + at);
+                        ExpectLikeNaive({bytes, false, 0}, data);
+                        if (HasFailure()) return;
+                    }
+                }
+            }
+        }
+    }
+}
+
 // Random inputs against the naive search.
 struct TRandomCase {
     const char* Name;
@@ -279,13 +317,28 @@ TPattern RandomPattern(const TRandomCase& c, const TBytes& data, std::mt19937& r
     return p;
 }
 
+// The eager tuning hands over between the vector scan and KMP at nearly every failed check, so
+// the random inputs put matches right at the hand-over points.
+struct TTuningCase {
+    const char* Name;
+    TKmpTuning Tuning;
+};
+
+constexpr TTuningCase kTunings[] = {
+    {"default tuning", {}},
+    {"eager KMP", {.MinCount = 1, .WorkSlack = 0, .MinStretch = 1}},
+};
+
 TEST_P(PatternSearchTest, AgreesWithNaiveSearchOnRandomInputs) {
-    for (const TRandomCase& c : kRandomCases) {
-        SCOPED_TRACE(c.Name);
-        std::mt19937 rng(12345);
-        for (int round = 0; round < c.Rounds && !HasFailure(); ++round) {
-            const TBytes data = RandomData(c, rng);
-            ExpectLikeNaive(RandomPattern(c, data, rng), data);
+    for (const TTuningCase& t : kTunings) {
+        pattern_search_detail::SetKmpTuning(t.Tuning);
+        for (const TRandomCase& c : kRandomCases) {
+            SCOPED_TRACE(std::string(t.Name) + ", " + c.Name);
+            std::mt19937 rng(12345);
+            for (int round = 0; round < c.Rounds && !HasFailure(); ++round) {
+                const TBytes data = RandomData(c, rng);
+                ExpectLikeNaive(RandomPattern(c, data, rng), data);
+            }
         }
     }
 }

@@ -1,0 +1,32 @@
+// Byte-to-character conversions of the hex editor's character pane.
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+
+namespace octaro {
+
+namespace conv {
+Q_NAMESPACE
+enum TConvType {
+    cNone,
+    cAnsiToMac,
+    cMacToAnsi,
+    cAnsiToBcd,
+    cBcdToAnsi,
+    cAnsiToOem,
+    cOemToAnsi,
+    cAnsiToUser,
+    cUsertToAnsi,
+};
+Q_ENUM_NS(TConvType)
+} // namespace conv
+using conv::TConvType;
+using enum conv::TConvType;
+
+// The byte as converted for display.
+uint8_t ConvertByte(uint8_t b, TConvType conversion);
+// The character shown for a byte: the converted value in the ANSI page, "." below 0x1F.
+char16_t DisplayCharacter(uint8_t b, TConvType conversion);
+
+} // namespace octaro

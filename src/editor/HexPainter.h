@@ -1,0 +1,62 @@
+// Paints the visible rows of a hex editor. Rows are read from the stream one at a time; the
+// shapes of all rows are gathered first and drawn in a few batched calls, layer by layer, in the
+// order a single row would be drawn.
+#pragma once
+
+#include <QBrush>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QPen>
+#include <QRectF>
+#include <QVector>
+#include <vector>
+
+namespace octaro {
+
+class TvgHexEditor;
+
+class THexPainter {
+public:
+    THexPainter(TvgHexEditor& editor, QPainter& painter);
+    void Paint(const QRectF& rect);
+
+private:
+    struct TGlyphs {
+        QVector<quint32> Indexes;
+        QVector<QPointF> Positions;
+        void Add(quint32 glyph, double x, double y) {
+            Indexes.push_back(glyph);
+            Positions.push_back({x, y});
+        }
+    };
+    struct TFill {
+        QBrush Brush;
+        double Opacity;
+        QVector<QRectF> Rects;
+    };
+
+    void GatherRow(int i, int64_t address, const uint8_t* bytes, int count);
+    void GatherAddress(double y, int64_t address);
+    void GatherCells(int64_t address, const uint8_t* bytes, int count, double top, bool hexPane);
+    void FillAll(const std::vector<TFill*>& fills);
+    void DrawGlyphs(const TGlyphs& glyphs, const QBrush& brush);
+    void DrawPaneLines(double height);
+    void DrawRowLines(int rows);
+    void DrawOutlines(const QVector<QRect>& cells, const QBrush& brush);
+    void DrawCaret();
+
+    TvgHexEditor& E;
+    QPainter& P;
+    double H = 0;
+    double Baseline = 0;
+    TGlyphs Address, OddHex, EvenHex, Chars;
+    struct TCellFill {
+        QRectF Rect;
+        QColor Color;
+    };
+    std::vector<TCellFill> Underlays; // change tint and bookmarks, composed per cell
+    TFill Selection, CaretLine;
+    QVector<QRect> OddOutlines, EvenOutlines, TextOutlines;
+};
+
+} // namespace octaro

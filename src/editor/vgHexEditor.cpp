@@ -1,0 +1,410 @@
+#include "vgHexEditor.h"
+
+#include "Bookmarks.h"
+#include "HexPainter.h"
+#include "StateStream.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace octaro {
+
+namespace {
+
+QFont DefaultFont() {
+    QFont font;
+    font.setPixelSize(13);
+    return font;
+}
+
+// The family the user chose stays the font's name; where it is not installed the text falls
+// back to an installed monospace font.
+QFont WithMonospaceFallback(QFont font) {
+    QStringList families = font.families();
+    if (families.isEmpty()) families = {font.family()};
+    for (const char* fallback : {"DejaVu Sans Mono", "Liberation Mono", "Monospace"})
+        if (!families.contains(fallback)) families << fallback;
+    font.setFamilies(families);
+    font.setStyleHint(QFont::Monospace, QFont::PreferDefault);
+    font.setFixedPitch(true);
+    return font;
+}
+
+} // namespace
+
+TvgHexEditor::TvgHexEditor(QWidget* parent)
+    : TvgVirtualContentBox(parent), FBookmarks(new TBookmarks(this)),
+      FForeBrushAddress(QColor::fromRgba(0xFF82F796)),
+      FForeOddBrushHex(QColor::fromRgba(0xFF8499FF)),
+      FForeEvenBrushHex(QColor::fromRgba(0xFF8499FF)), FForeBrushText(QColor::fromRgba(0xFFEED365)),
+      FBackBrushAddress(QColor::fromRgba(0xFF505050)), FBackBrushHex(QColor::fromRgba(0xFF505050)),
+      FBackBrushText(QColor::fromRgba(0xFF505050)), FBackBrushSelect(QColor::fromRgba(0x603776F3)),
+      FBackBrushLine(QColor::fromRgba(0x30101010)), FBorderColor(QColor::fromRgba(0xFF000000)),
+      FBackgroundColor(QColor::fromRgba(0xFF707070)), FCaretColor(QColor::fromRgba(0x70802020)),
+      FDrawBorder(dbBorders | dbAddressRight | dbHexRight) {
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setCursor(Qt::IBeamCursor);
+    QFont font = DefaultFont();
+    font.setFamily("BitStream Vera Sans Mono");
+    SetFont(font);
+    FBlink.setInterval(std::max(100, QApplication::cursorFlashTime() / 2));
+    connect(&FBlink, &QTimer::timeout, this, [this] {
+        FCaretVisible = !FCaretVisible;
+        viewport()->update();
+    });
+}
+
+TvgHexEditor::~TvgHexEditor() = default;
+
+// --- document and layout -------------------------------------------------------------------------
+
+int64_t TvgHexEditor::StreamSize() const {
+    return FStream ? FStream->GetSize() : 0;
+}
+
+void TvgHexEditor::SetStream(TStateStream* stream) {
+    FStream = stream;
+    UpdateMetrics();
+    Realign();
+    Repaint();
+}
+
+void TvgHexEditor::ApplyLayout(const THexLayout& layout) {
+    FLayout = layout;
+    UpdateMetrics();
+    Realign();
+    Repaint();
+}
+
+void TvgHexEditor::AssignColors(const TvgHexEditor& other) {
+    FForeBrushAddress = other.FForeBrushAddress;
+    FForeOddBrushHex = other.FForeOddBrushHex;
+    FForeEvenBrushHex = other.FForeEvenBrushHex;
+    FForeBrushText = other.FForeBrushText;
+    FBackBrushAddress = other.FBackBrushAddress;
+    FBackBrushHex = other.FBackBrushHex;
+    FBackBrushText = other.FBackBrushText;
+    FBackBrushSelect = other.FBackBrushSelect;
+    FBackBrushLine = other.FBackBrushLine;
+    FBorderColor = other.FBorderColor;
+    FBackgroundColor = other.FBackgroundColor;
+    FCaretColor = other.FCaretColor;
+    FDrawBorder = other.FDrawBorder;
+    SetFont(other.FFont);
+}
+
+void TvgHexEditor::UpdateMetrics() {
+    FMetrics.Update(FLayout, FGlyphs.CharWidth(), FGlyphs.TextHeight(), StreamSize());
+    FCaretRow = FCaretPosition / FMetrics.BytesPerRow;
+    FCaretColumn = int(FCaretPosition % FMetrics.BytesPerRow);
+}
+
+void TvgHexEditor::Repaint() {
+    viewport()->update();
+}
+
+QSizeF TvgHexEditor::GetContentSize() const {
+    return {FMetrics.ContentWidth(), FMetrics.ContentHeight};
+}
+
+void TvgHexEditor::VScrollChanged() {
+    FFirstVisibleRow =
+        FMetrics.RowHeight > 0 ? int64_t(std::trunc(VScroll() / FMetrics.RowHeight)) : 0;
+}
+
+void TvgHexEditor::PaintContent(QPainter& painter, const QRectF& rect) {
+    THexPainter(*this, painter).Paint(rect);
+}
+
+QImage TvgHexEditor::Render() {
+    QImage image(viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    FRendering = true;
+    bool visible = FCaretVisible;
+    FCaretVisible = true;
+    PaintContent(painter, QRectF(image.rect()));
+    FCaretVisible = visible;
+    FRendering = false;
+    return image;
+}
+
+// --- appearance ----------------------------------------------------------------------------------
+
+void TvgHexEditor::SetBorderColor(const QColor& color) {
+    if (color == FBorderColor) return;
+    FBorderColor = color;
+    Repaint();
+}
+
+void TvgHexEditor::SetBackgroundColor(const QColor& color) {
+    if (color == FBackgroundColor) return;
+    FBackgroundColor = color;
+    Repaint();
+}
+
+void TvgHexEditor::SetCaretColor(const QColor& color) {
+    if (color == FCaretColor) return;
+    FCaretColor = color;
+    Repaint();
+}
+
+void TvgHexEditor::SetFont(const QFont& font) {
+    FFont = WithMonospaceFallback(font);
+    FGlyphs.Rebuild(FFont, FCharConversion);
+    UpdateMetrics();
+    Realign();
+    Repaint();
+}
+
+void TvgHexEditor::SetDrawBorder(SDrawBorder borders) {
+    FDrawBorder = borders;
+    Repaint();
+}
+
+void TvgHexEditor::SetDynamicByteMarkup(bool on) {
+    if (on == FDynamicByteMarkup) return;
+    FDynamicByteMarkup = on;
+    Repaint();
+}
+
+void TvgHexEditor::SetChangesMarkup(bool on) {
+    if (on == FChangesMarkup) return;
+    FChangesMarkup = on;
+    Repaint();
+}
+
+void TvgHexEditor::SetCharConversion(TConvType conversion) {
+    if (conversion == FCharConversion) return;
+    FCharConversion = conversion;
+    FGlyphs.Rebuild(FFont, FCharConversion);
+    Repaint();
+}
+
+// --- caret and selection -------------------------------------------------------------------------
+
+void TvgHexEditor::SetCaretPosition(qint64 pos) {
+    if (!FStream) return;
+    UpdateMetrics();
+    const int64_t size = FStream->GetSize();
+    FCaretPosition = std::clamp<int64_t>(pos, 0, size);
+    FCaretRow = FCaretPosition / FMetrics.BytesPerRow;
+    FCaretColumn = int(FCaretPosition % FMetrics.BytesPerRow);
+    FCaretNibble = 0;
+    FStream->SeekState(FCaretPosition, soBeginning, true);
+    if (FCaretPosition < size) FStream->Read(&FByteUnderCaret, 1);
+    FStream->SetPos(FCaretPosition);
+    ScrollToRow(FCaretRow);
+    PlaceCaret();
+    if (FAutoResetSelection) SetSelCount(0);
+    SetSelStart(FCaretPosition);
+    emit OnPositionChange();
+}
+
+void TvgHexEditor::SetSelStart(qint64 start) {
+    start = std::max<qint64>(start, 0);
+    if (start == FSelStart) return;
+    FSelStart = start;
+    Repaint();
+    emit OnSelectionChange();
+}
+
+void TvgHexEditor::SetSelCount(int count) {
+    if (!FStream) return;
+    const int64_t room = std::max<int64_t>(FStream->GetSize() - FSelStart, 0);
+    count = int(std::clamp<int64_t>(count, 0, std::min<int64_t>(room, INT_MAX)));
+    if (count == FSelCount) return;
+    FSelCount = count;
+    Repaint();
+    emit OnSelectionChange();
+}
+
+void TvgHexEditor::SetActivePane(TPane pane) {
+    FActivePane = pane;
+    PlaceCaret();
+}
+
+void TvgHexEditor::SyncCaretFromStream() {
+    if (!FStream) return;
+    UpdateMetrics();
+    FCaretNibble = 0;
+    FCaretPosition = std::clamp<int64_t>(FStream->GetPos(), 0, FStream->GetSize());
+    FCaretRow = FCaretPosition / FMetrics.BytesPerRow;
+    FCaretColumn = int(FCaretPosition % FMetrics.BytesPerRow);
+    ScrollToRow(FCaretRow);
+    PlaceCaret();
+    if (FAutoResetSelection) SetSelCount(0);
+    SetSelStart(FCaretPosition);
+}
+
+void TvgHexEditor::MoveNibble(int nibble) {
+    if (nibble > 7) {
+        SetCaretPosition(FCaretPosition + 1);
+        FCaretNibble = 0;
+    } else if (nibble < 0) {
+        SetCaretPosition(FCaretPosition - 1);
+        FCaretNibble = 4;
+    } else {
+        FCaretNibble = nibble;
+    }
+    PlaceCaret();
+}
+
+void TvgHexEditor::ScrollToRow(int64_t row) {
+    const double top = double(row) * FMetrics.RowHeight;
+    if (top < VScroll() || top > VScroll() + ViewportHeight()) {
+        Realign();
+        SetVScroll(top);
+    }
+}
+
+void TvgHexEditor::PlaceCaret() {
+    if (FActivePane == apHex || FActivePane == apText) FCaretPane = FActivePane;
+    // a moved caret shows at once, then blinks
+    FCaretVisible = true;
+    if (hasFocus()) FBlink.start();
+    Repaint();
+}
+
+QRectF TvgHexEditor::CaretRect() const {
+    const THexMetrics& m = FMetrics;
+    const double y = double(FCaretRow - FFirstVisibleRow) * m.RowHeight;
+    if (FCaretPane == apText) {
+        const double width = FOverwriteMode ? m.CellWidth : 3;
+        return {m.TextCaretX(FCaretColumn) - HScroll(), y, width, m.RowHeight};
+    }
+    const double width = FOverwriteMode ? m.CharWidth : 3;
+    return {m.HexCaretX(FCaretColumn, FCaretNibble) - HScroll(), y, width, m.RowHeight};
+}
+
+void TvgHexEditor::focusInEvent(QFocusEvent* event) {
+    TvgVirtualContentBox::focusInEvent(event);
+    FCaretVisible = true;
+    FBlink.start();
+    Repaint();
+}
+
+void TvgHexEditor::focusOutEvent(QFocusEvent* event) {
+    TvgVirtualContentBox::focusOutEvent(event);
+    FBlink.stop();
+    Repaint();
+}
+
+// --- editing -------------------------------------------------------------------------------------
+
+bool TvgHexEditor::CanUndo() const {
+    return FStream && FStream->CanUndo();
+}
+bool TvgHexEditor::CanRedo() const {
+    return FStream && FStream->CanRedo();
+}
+
+void TvgHexEditor::Undo() {
+    if (!FStream) return;
+    FStream->Undo();
+    if (FActivePane == apHex || FActivePane == apText) SyncCaretFromStream();
+    UpdateMetrics();
+    Realign();
+    Repaint();
+}
+
+void TvgHexEditor::Redo() {
+    if (!FStream) return;
+    FStream->Redo();
+    if (FActivePane == apHex || FActivePane == apText) SyncCaretFromStream();
+    UpdateMetrics();
+    Realign();
+    Repaint();
+}
+
+QByteArray TvgHexEditor::CopySelectionAsText() {
+    if (!FStream || FSelCount == 0) return {};
+    const int64_t keep = FStream->GetPos();
+    QByteArray bytes(FSelCount, '\0');
+    FStream->SetPos(FSelStart);
+    bytes.resize(std::max(0, int(FStream->Read(bytes.data(), FSelCount))));
+    FStream->SetPos(keep);
+    return FActivePane == apText ? bytes : bytes.toHex().toUpper();
+}
+
+QByteArray TvgHexEditor::CutSelectionAsText() {
+    QByteArray text = CopySelectionAsText();
+    if (!text.isEmpty()) {
+        FStream->SetPos(FSelStart);
+        FStream->Delete(FSelCount, true);
+        UpdateMetrics();
+        Realign();
+        Repaint();
+    }
+    return text;
+}
+
+void TvgHexEditor::PasteText(const QByteArray& text) {
+    if (!FStream) return;
+    QByteArray bytes = text;
+    if (FActivePane != apText) {
+        bytes.resize(text.size() / 2 * 2); // a last odd digit is ignored
+        auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+        if (!std::all_of(bytes.begin(), bytes.end(), isHex)) return;
+        bytes = QByteArray::fromHex(bytes);
+    }
+    WriteBytes(bytes);
+    UpdateMetrics();
+    Realign();
+    Repaint();
+}
+
+void TvgHexEditor::WriteBytes(const QByteArray& bytes) {
+    if (FOverwriteMode)
+        FStream->Overwrite(bytes.constData(), int32_t(bytes.size()), true);
+    else
+        FStream->Insert(bytes.constData(), int32_t(bytes.size()), true);
+}
+
+// --- bookmarks -----------------------------------------------------------------------------------
+
+void TvgHexEditor::SetBookmarks(TBookmarks* bookmarks) {
+    if (bookmarks) FBookmarks->Assign(*bookmarks);
+    Repaint();
+}
+
+void TvgHexEditor::AddBookmark(int index, const QString& comment, qint64 stop, qint64 start) {
+    TBookmark* item = FBookmarks->Add();
+    item->SetBookmarkIndex(index);
+    item->SetComment(comment);
+    item->SetStop(stop);
+    item->SetStart(start);
+    Repaint();
+}
+
+void TvgHexEditor::UpdateBookmark(int index, const QString& comment, qint64 stop, qint64 start) {
+    TBookmark* item = FBookmarks->Find(index);
+    if (!item) return;
+    if (start >= 0) item->SetStart(start);
+    if (stop >= 0) item->SetStop(stop);
+    item->SetComment(comment);
+    Repaint();
+}
+
+bool TvgHexEditor::HasBookmark(int index) const {
+    return FBookmarks->Find(index) != nullptr;
+}
+
+void TvgHexEditor::DeleteBookmark(int index) {
+    for (int i = 0; i < FBookmarks->Count(); ++i)
+        if (FBookmarks->Item(i)->BookmarkIndex() == index) {
+            FBookmarks->Delete(i);
+            Repaint();
+            return;
+        }
+}
+
+TBookmark* TvgHexEditor::FindBookmark(int index) const {
+    return FBookmarks->Find(index);
+}
+
+} // namespace octaro

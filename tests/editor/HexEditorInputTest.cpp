@@ -1,0 +1,273 @@
+// The editor driven by keys and the mouse, checked by the bytes, the caret, the selection and
+// the journal.
+#include "EditorFixture.h"
+
+using namespace octaro;
+using namespace octaro::test;
+
+class HexEditorInputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typingTwoDigitsOverwritesAByte() {
+        TEditorFixture f(QByteArray(8, '\0'));
+        const int before = f.Stream->UndoList().Count();
+        f.Type("41");
+        QCOMPARE(f.Bytes().at(0), char(0x41));
+        QCOMPARE(f.Editor->CaretPosition(), 1);
+        QCOMPARE(f.Editor->CaretNibble(), 0);
+        int overwrites = 0;
+        for (int i = 0; i < f.Stream->UndoList().Count() - before; ++i)
+            overwrites += f.Stream->UndoList()[i].Kind == ckOverwrite;
+        QCOMPARE(overwrites, 2);
+    }
+
+    void insertModeTakesTheLowDigitFromTheByteUnderTheCaret() {
+        TEditorFixture f(QByteArray("\x3C\x11", 2));
+        f.Key(Qt::Key_Insert);
+        QVERIFY(!f.Editor->OverwriteMode());
+        f.Type("7");
+        QCOMPARE(f.Bytes(), QByteArray("\x7C\x3C\x11", 3));
+        QCOMPARE(f.Editor->CaretPosition(), 0);
+        QCOMPARE(f.Editor->CaretNibble(), 4);
+        f.Type("0"); // the low digit always overwrites
+        QCOMPARE(f.Bytes(), QByteArray("\x70\x3C\x11", 3));
+        QCOMPARE(f.Editor->CaretPosition(), 1);
+    }
+
+    void typingInTheCharacterPane() {
+        TEditorFixture f(QByteArray(4, '\0'));
+        f.Click(f.TextCellCenter(1));
+        QCOMPARE(f.Editor->ActivePane(), TvgHexEditor::apText);
+        QCOMPARE(f.Editor->CaretPosition(), 1);
+        f.Type(QString::fromUtf8("A\xC3\xA9")); // 'A' and e-acute, 0xE9 in the ANSI page
+        QCOMPARE(f.Bytes(), QByteArray("\x00\x41\xE9\x00", 4));
+        QCOMPARE(f.Editor->CaretPosition(), 3);
+    }
+
+    void typingAtTheEndWritesNothingInOverwriteMode() {
+        TEditorFixture f(QByteArray(2, '\x55'));
+        f.Editor->SetCaretPosition(2);
+        f.Type("AB");
+        QCOMPARE(f.Bytes(), QByteArray(2, '\x55'));
+        QCOMPARE(f.Editor->CaretPosition(), 2);
+        QCOMPARE(f.Editor->CaretNibble(), 0);
+        f.Key(Qt::Key_Insert);
+        f.Type("CD"); // insert mode appends
+        QCOMPARE(f.Bytes(), QByteArray("\x55\x55\xCD", 3));
+    }
+
+    void ctrlArrowsMoveByDigit() {
+        TEditorFixture f(Counting(32));
+        f.Editor->SetCaretPosition(5);
+        f.Key(Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(f.Editor->CaretNibble(), 4);
+        f.Key(Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(f.Editor->CaretPosition(), 6);
+        QCOMPARE(f.Editor->CaretNibble(), 0);
+        f.Key(Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(f.Editor->CaretPosition(), 5);
+        QCOMPARE(f.Editor->CaretNibble(), 4);
+    }
+
+    void navigationKeys_data() {
+        QTest::addColumn<qint64>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("left") << qint64(20) << int(Qt::Key_Left) << qint64(19);
+        QTest::newRow("left-at-zero") << qint64(0) << int(Qt::Key_Left) << qint64(0);
+        QTest::newRow("right") << qint64(20) << int(Qt::Key_Right) << qint64(21);
+        QTest::newRow("up") << qint64(20) << int(Qt::Key_Up) << qint64(4);
+        QTest::newRow("down") << qint64(20) << int(Qt::Key_Down) << qint64(36);
+        QTest::newRow("home") << qint64(20) << int(Qt::Key_Home) << qint64(16);
+        QTest::newRow("end") << qint64(20) << int(Qt::Key_End) << qint64(31);
+        QTest::newRow("down-past-the-end") << qint64(990) << int(Qt::Key_Down) << qint64(1000);
+    }
+    void navigationKeys() {
+        QFETCH(qint64, start);
+        QFETCH(int, key);
+        QFETCH(qint64, expected);
+        TEditorFixture f(QByteArray(1000, 'x'));
+        f.Editor->SetCaretPosition(start);
+        f.Key(Qt::Key(key));
+        QCOMPARE(f.Editor->CaretPosition(), expected);
+        QCOMPARE(f.Stream->GetPos(), expected);
+    }
+
+    void pageDownMovesByTheVisibleRows() {
+        TEditorFixture f(QByteArray(100000, 'x'));
+        const THexMetrics& m = f.Editor->Metrics();
+        const int rows = int(std::nearbyint(f.Editor->ViewportHeight() / m.RowHeight));
+        f.Key(Qt::Key_PageDown);
+        QCOMPARE(f.Editor->CaretPosition(), qint64(rows) * 16);
+        f.Key(Qt::Key_PageDown); // now below the view: its row goes to the top
+        QCOMPARE(f.Editor->FirstVisibleRow(), 2 * rows);
+    }
+
+    void shiftKeysChangeTheSelection_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("shift-down") << int(Qt::Key_Down) << 19;
+        QTest::newRow("shift-right") << int(Qt::Key_Right) << 4;
+        QTest::newRow("shift-left") << int(Qt::Key_Left) << 2;
+        QTest::newRow("shift-up-stops-at-zero") << int(Qt::Key_Up) << 0;
+        QTest::newRow("shift-end-to-row-boundary") << int(Qt::Key_End) << 13; // 19 + 13 = 32
+    }
+    void shiftKeysChangeTheSelection() {
+        QFETCH(int, key);
+        QFETCH(int, expected);
+        TEditorFixture f(Counting(200));
+        f.Editor->SetCaretPosition(19);
+        f.Editor->SetSelCount(3);
+        f.Key(Qt::Key(key), Qt::ShiftModifier);
+        QCOMPARE(f.Editor->SelCount(), expected);
+        QCOMPARE(f.Editor->SelStart(), 19);
+    }
+
+    void movingTheCaretResetsOrKeepsTheSelection() {
+        TEditorFixture f(Counting(64));
+        f.Editor->SetCaretPosition(4);
+        f.Editor->SetSelCount(5);
+        f.Key(Qt::Key_Right);
+        QCOMPARE(f.Editor->SelCount(), 0);
+        f.Editor->SetAutoResetSelection(false);
+        f.Editor->SetSelCount(5);
+        f.Key(Qt::Key_Right);
+        QCOMPARE(f.Editor->SelCount(), 5);
+        QCOMPARE(f.Editor->SelStart(), 6);
+    }
+
+    void deleteRemovesTheSelectionAndBackspaceZeroesTheByte() {
+        TEditorFixture f(Counting(10));
+        f.Editor->SetCaretPosition(2);
+        f.Editor->SetSelCount(3);
+        f.Key(Qt::Key_Delete);
+        QCOMPARE(f.Bytes(), QByteArray("\x00\x01\x05\x06\x07\x08\x09", 7));
+        QCOMPARE(f.Editor->SelCount(), 0);
+        f.Editor->SetCaretPosition(1);
+        f.Key(Qt::Key_Backspace);
+        QCOMPARE(f.Bytes().left(3), QByteArray("\x00\x00\x05", 3));
+        QCOMPARE(f.Editor->CaretPosition(), 1);
+    }
+
+    void clickingPicksTheByteUnderThePointer() {
+        TEditorFixture f(Counting(256));
+        f.Click(f.HexCellCenter(37));
+        QCOMPARE(f.Editor->ActivePane(), TvgHexEditor::apHex);
+        QCOMPARE(f.Editor->CaretPosition(), 37);
+        f.Click(f.TextCellCenter(50));
+        QCOMPARE(f.Editor->CaretPosition(), 50);
+        f.Click(QPoint(20, f.HexCellCenter(70).y())); // the address pane: the row's first byte
+        QCOMPARE(f.Editor->ActivePane(), TvgHexEditor::apAddress);
+        QCOMPARE(f.Editor->CaretPosition(), 64);
+    }
+
+    void clickingAMultiByteGroupPicksTheRightByte() {
+        TEditorFixture f(Counting(256));
+        f.Editor->ApplyLayout({4, 4, 2.0f, 5.0f, 8.0f});
+        for (int64_t pos : {0, 1, 2, 3, 5, 14, 15, 22}) {
+            f.Click(f.HexCellCenter(pos));
+            QCOMPARE(f.Editor->CaretPosition(), pos);
+        }
+    }
+
+    void draggingSelects() {
+        TEditorFixture f(Counting(256));
+        QTest::mousePress(f.Editor->viewport(), Qt::LeftButton, {}, f.HexCellCenter(10));
+        QMouseEvent move(QEvent::MouseMove, f.HexCellCenter(45),
+                         f.Editor->viewport()->mapToGlobal(f.HexCellCenter(45)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.Editor->viewport(), &move);
+        QTest::mouseRelease(f.Editor->viewport(), Qt::LeftButton, {}, f.HexCellCenter(45));
+        QCOMPARE(f.Editor->SelStart(), 10);
+        QCOMPARE(f.Editor->SelCount(), 35);
+    }
+
+    void doubleClickSelectsTheRowCutAtTheEnd() {
+        TEditorFixture f(Counting(100));
+        f.Click(f.HexCellCenter(98));
+        QTest::mouseDClick(f.Editor->viewport(), Qt::LeftButton, {}, f.HexCellCenter(98));
+        QCOMPARE(f.Editor->SelStart(), 96);
+        QCOMPARE(f.Editor->SelCount(), 2);
+    }
+
+    void undoAndRedoFollowTheCaret() {
+        TEditorFixture f(QByteArray(16, '\0'));
+        f.Editor->SetCaretPosition(3);
+        f.Type("AB");
+        QCOMPARE(f.Bytes().at(3), char(0xAB));
+        QVERIFY(f.Editor->CanUndo());
+        while (f.Editor->CanUndo())
+            f.Editor->Undo();
+        QCOMPARE(f.Bytes(), QByteArray(16, '\0'));
+        while (f.Editor->CanRedo())
+            f.Editor->Redo();
+        QCOMPARE(f.Bytes().at(3), char(0xAB));
+        QCOMPARE(f.Editor->CaretPosition(), f.Stream->GetPos());
+    }
+
+    void clipboardTexts() {
+        TEditorFixture f(QByteArray("\x00\xFF\x4A\x0F", 4));
+        f.Editor->SetSelCount(2);
+        QCOMPARE(f.Editor->CopySelectionAsText(), QByteArray("00FF"));
+        f.Editor->SetCaretPosition(2);
+        f.Editor->SetSelCount(2);
+        QCOMPARE(f.Editor->CopySelectionAsText(), QByteArray("4A0F"));
+        f.Click(f.TextCellCenter(2));
+        f.Editor->SetSelCount(1);
+        QCOMPARE(f.Editor->CopySelectionAsText(), QByteArray("J"));
+    }
+
+    void pastingText_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("upper") << QByteArray("00FF") << QByteArray("\x00\xFF\x33\x33", 4);
+        QTest::newRow("lower") << QByteArray("00ff") << QByteArray("\x00\xFF\x33\x33", 4);
+        QTest::newRow("not-hex") << QByteArray("0G12") << QByteArray(4, '\x33');
+        QTest::newRow("odd-digit-ignored")
+            << QByteArray("ABC") << QByteArray("\xAB\x33\x33\x33", 4);
+    }
+    void pastingText() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, expected);
+        TEditorFixture f(QByteArray(4, '\x33'));
+        f.Editor->PasteText(text);
+        QCOMPARE(f.Bytes(), expected);
+        QCOMPARE(f.Editor->CaretPosition(), 0);
+    }
+
+    void cutDeletesTheSelectionJournalled() {
+        TEditorFixture f(Counting(8));
+        f.Editor->SetCaretPosition(2);
+        f.Editor->SetSelCount(3);
+        QCOMPARE(f.Editor->CutSelectionAsText(), QByteArray("020304"));
+        QCOMPARE(f.Bytes(), QByteArray("\x00\x01\x05\x06\x07", 5));
+        QCOMPARE(f.Stream->UndoList()[0].Kind, ckInsert);
+    }
+
+    void caretMovesAreJournalledAndGrouped() {
+        TEditorFixture f(Counting(200));
+        const int before = f.Stream->UndoList().Count();
+        f.Key(Qt::Key_Right);
+        f.Key(Qt::Key_Right);
+        QCOMPARE(f.Stream->UndoList().Count(), before); // grouped into the base cursor record
+        f.Editor->SetCaretPosition(150);
+        QCOMPARE(f.Stream->UndoList().Count(), before + 1);
+        QCOMPARE(f.Stream->UndoList()[0].Position, 150);
+    }
+
+    void nothingHappensWithoutADocument() {
+        TvgHexEditor editor;
+        editor.resize(400, 300);
+        editor.show();
+        QTest::keyClicks(&editor, "41");
+        QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, QPoint(200, 10));
+        editor.SetCaretPosition(10);
+        QCOMPARE(editor.CaretPosition(), 0);
+        QVERIFY(editor.CopySelectionAsText().isEmpty());
+        QVERIFY(!editor.CanUndo());
+    }
+};
+
+QTEST_MAIN(HexEditorInputTest)
+#include "HexEditorInputTest.moc"
