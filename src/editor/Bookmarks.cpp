@@ -2,37 +2,16 @@
 
 namespace octaro {
 
-TBookmark* TBookmarks::Add() {
-    auto* item = new TBookmark(this);
-    FItems.push_back(item);
-    return item;
-}
-
-void TBookmarks::Delete(int i) {
-    delete FItems.takeAt(i);
-}
-
-void TBookmarks::Clear() {
-    qDeleteAll(FItems);
-    FItems.clear();
-}
-
-void TBookmarks::Assign(const TBookmarks& other) {
-    if (&other == this) return;
-    Clear();
-    for (const TBookmark* source : other.FItems) {
-        TBookmark* item = Add();
-        item->SetStart(source->Start());
-        item->SetStop(source->Stop());
-        item->SetComment(source->Comment());
-        item->SetBookmarkIndex(source->BookmarkIndex());
-    }
-}
-
 TBookmark* TBookmarks::Find(int bookmarkIndex) const {
-    for (TBookmark* item : FItems)
-        if (item->BookmarkIndex() == bookmarkIndex) return item;
+    for (int i = 0; i < Count(); ++i)
+        if (Item(i)->BookmarkIndex() == bookmarkIndex) return Item(i);
     return nullptr;
+}
+
+bool TBookmarks::DeleteFirst(int bookmarkIndex) {
+    TBookmark* item = Find(bookmarkIndex);
+    if (item) Delete(item->Index());
+    return item != nullptr;
 }
 
 } // namespace octaro

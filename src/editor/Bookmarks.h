@@ -1,13 +1,14 @@
-// Bookmarks: numbered, commented byte ranges of the document an editor shows.
+// Bookmarks: numbered, commented byte ranges of the document an editor shows. They are a
+// collection so that they travel with the editor's view state.
 #pragma once
 
-#include <QList>
-#include <QObject>
+#include "persistence/Collection.h"
+
 #include <QString>
 
 namespace octaro {
 
-class TBookmark : public QObject {
+class TBookmark : public TCollectionItem {
     Q_OBJECT
     Q_PROPERTY(qint64 Start READ Start WRITE SetStart)
     Q_PROPERTY(qint64 Stop READ Stop WRITE SetStop)
@@ -15,8 +16,6 @@ class TBookmark : public QObject {
     Q_PROPERTY(int BookmarkIndex READ BookmarkIndex WRITE SetBookmarkIndex)
 
 public:
-    using QObject::QObject;
-
     qint64 Start() const { return FStart; }
     void SetStart(qint64 start) { FStart = start; }
     // The last byte, inclusive: Start - 1 for a bookmark of no byte.
@@ -34,23 +33,23 @@ private:
     int FBookmarkIndex = 0;
 };
 
-class TBookmarks : public QObject {
+class TBookmarks : public TCollection {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    using TCollection::TCollection;
 
-    int Count() const { return int(FItems.size()); }
-    TBookmark* Item(int i) const { return FItems[i]; }
-    TBookmark* Add();
-    void Delete(int i);
-    void Clear();
-    void Assign(const TBookmarks& other);
+    TBookmark* Item(int i) const { return static_cast<TBookmark*>(TCollection::Item(i)); }
+    TBookmark* Add() { return static_cast<TBookmark*>(TCollection::Add()); }
     // The first bookmark with that number; several may share it.
     TBookmark* Find(int bookmarkIndex) const;
+    // Removes the first bookmark with that number; false when there is none.
+    bool DeleteFirst(int bookmarkIndex);
 
-private:
-    QList<TBookmark*> FItems;
+protected:
+    std::unique_ptr<TCollectionItem> CreateItem() const override {
+        return std::make_unique<TBookmark>();
+    }
 };
 
 } // namespace octaro

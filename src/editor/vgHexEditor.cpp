@@ -3,6 +3,8 @@
 #include "Bookmarks.h"
 #include "HexPainter.h"
 #include "StateStream.h"
+#include "persistence/ComponentReader.h"
+#include "persistence/ComponentWriter.h"
 
 #include <QApplication>
 #include <QImage>
@@ -304,17 +306,15 @@ bool TvgHexEditor::CanRedo() const {
 }
 
 void TvgHexEditor::Undo() {
-    if (!FStream) return;
-    FStream->Undo();
-    if (FActivePane == apHex || FActivePane == apText) SyncCaretFromStream();
-    UpdateMetrics();
-    Realign();
-    Repaint();
+    if (FStream) StepJournal(&TStateStream::Undo);
 }
 
 void TvgHexEditor::Redo() {
-    if (!FStream) return;
-    FStream->Redo();
+    if (FStream) StepJournal(&TStateStream::Redo);
+}
+
+void TvgHexEditor::StepJournal(void (TStateStream::*step)()) {
+    (FStream->*step)();
     if (FActivePane == apHex || FActivePane == apText) SyncCaretFromStream();
     UpdateMetrics();
     Realign();
@@ -365,6 +365,20 @@ void TvgHexEditor::WriteBytes(const QByteArray& bytes) {
         FStream->Insert(bytes.constData(), int32_t(bytes.size()), true);
 }
 
+// --- view states ---------------------------------------------------------------------------------
+
+void TvgHexEditor::SaveViewState(QByteArray& state) {
+    state = WriteComponent(*this);
+}
+
+void TvgHexEditor::LoadViewState(const QByteArray& state) {
+    if (!FStream || state.isEmpty()) return;
+    ReadComponent(state, *this);
+    UpdateMetrics();
+    Realign();
+    Repaint();
+}
+
 // --- bookmarks -----------------------------------------------------------------------------------
 
 void TvgHexEditor::SetBookmarks(TBookmarks* bookmarks) {
@@ -395,12 +409,7 @@ bool TvgHexEditor::HasBookmark(int index) const {
 }
 
 void TvgHexEditor::DeleteBookmark(int index) {
-    for (int i = 0; i < FBookmarks->Count(); ++i)
-        if (FBookmarks->Item(i)->BookmarkIndex() == index) {
-            FBookmarks->Delete(i);
-            Repaint();
-            return;
-        }
+    if (FBookmarks->DeleteFirst(index)) Repaint();
 }
 
 TBookmark* TvgHexEditor::FindBookmark(int index) const {

@@ -111,7 +111,11 @@ public:
     void PasteText(const QByteArray& text);
 
     // --- view states ---
+    // The document's view (layout, caret, selection, markups, bookmarks, conversion) as a
+    // component stream; the look (brushes, colours, font, borders) stays out.
     void SaveViewState(QByteArray& state);
+    // Reads a view state back, the caret setter journalling its move; raises EReadError for a
+    // damaged state, the properties read before the damage staying applied.
     void LoadViewState(const QByteArray& state);
 
     // --- bookmarks ---
@@ -246,6 +250,8 @@ private:
     void TypeHexDigit(int value);
     void WriteBytes(const QByteArray& bytes);
     void MoveCaretBy(int64_t delta);
+    // Undo or Redo on the stream, then the caret follows it.
+    void StepJournal(void (TStateStream::*step)());
     int PageRows() const;
 
     TStateStream* FStream = nullptr;

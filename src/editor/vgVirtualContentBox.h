@@ -11,6 +11,7 @@ namespace octaro {
 class TvgVirtualContentBox : public QAbstractScrollArea {
     Q_OBJECT
     Q_PROPERTY(bool ShowSizeGrip READ ShowSizeGrip WRITE SetShowSizeGrip)
+    Q_CLASSINFO("default:ShowSizeGrip", "true")
 
 public:
     explicit TvgVirtualContentBox(QWidget* parent = nullptr);

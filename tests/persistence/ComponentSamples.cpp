@@ -1,0 +1,47 @@
+#include "ComponentSamples.h"
+
+namespace octaro::test {
+
+using namespace fixtures;
+
+void FillLeftDockArea(TvgDockArea& area) {
+    area.setObjectName("LeftDockArea");
+    area.FAlign = vaLeft;
+    area.FPosition.FPoint = "(3,5)";
+    area.FWidth = 210;
+    area.FHeight = 480;
+    area.FClipChildren = true;
+    area.FHint = "widget docker";
+    TWidgetBackup* file = area.FWidgets.AddBackup();
+    file->FWidth = 210;
+    file->FHeight = 180;
+    file->FAlign = vaTop;
+    file->FUniqueID = "ID_FILE";
+    file->FWidgetClass = "TvgDockableWidget";
+}
+
+void FillViewSample(TViewSample& view) {
+    view.FGroupPerRow = 2;
+    view.FCaretPosition = 5000000000;
+    view.FChangesMarkup = false;
+    view.FBookmarks.AddBookmark(0x10, 0x20, "header", 1);
+    view.FBookmarks.AddBookmark(INT64_MAX - 1, INT64_MAX, QString::fromUtf8("fin · 終"), 9);
+    view.FCharConversion = TViewSample::ccOem;
+    view.FMarkup = TViewSample::moSelection;
+    view.FSavingViewState = true;
+}
+
+void FillTree(TTree& tree, int depth) {
+    TTreeNodes* level = &tree.FNodes;
+    for (int i = 0; i < depth; ++i) {
+        level->AddNode("leaf");
+        level = level->AddNode(QString::number(i))->Children();
+    }
+}
+
+QByteArray Stream(const QByteArray& className, const QByteArray& records) {
+    return "TPF0" + QByteArray(1, char(className.size())) + className + QByteArray(1, '\0') +
+           records + QByteArray(2, '\0');
+}
+
+} // namespace octaro::test

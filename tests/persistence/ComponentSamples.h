@@ -1,0 +1,22 @@
+// Filled sample components shared by the writer, reader and damage tests.
+#pragma once
+
+#include "TestComponents.h"
+
+#include <QByteArray>
+
+namespace octaro::test {
+
+// The left dock area of the design layout with the File widget docked at the top.
+void FillLeftDockArea(fixtures::TvgDockArea& area);
+
+// A view state with non-default values of every kind, two bookmarks among them.
+void FillViewSample(fixtures::TViewSample& view);
+
+// A tree with `depth` levels of nodes, each level a collection inside a node of the one above.
+void FillTree(fixtures::TTree& tree, int depth);
+
+// "TPF0", the class name, an empty component name, the records, the two closing zeros.
+QByteArray Stream(const QByteArray& className, const QByteArray& records);
+
+} // namespace octaro::test
