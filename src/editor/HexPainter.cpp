@@ -98,6 +98,10 @@ void THexPainter::Paint(const QRectF& rect) {
     P.fillRect(QRectF(panesRight, 0, rect.width() - panesRight, rect.height()),
                E.BackgroundColor());
     P.fillRect(QRectF(0, height, rect.width(), rect.height() - height), E.BackgroundColor());
+    for (auto [from, to] : {std::pair{m.AddrPaneWidth - 1.5, m.HexPaneLeft()},
+                            std::pair{m.TextPaneLeft() - 1.5, m.TextPaneLeft()},
+                            std::pair{m.TextPaneLeft() + m.TextPaneWidth - 1, m.ContentWidth()}})
+        P.fillRect(QRectF(from - H, 0, to - from, height), E.BackgroundColor()); // between panes
     P.fillRect(QRectF(-H, 0, m.AddrPaneWidth - 1.5, height), E.BackBrushAddress());
     P.fillRect(QRectF(m.HexPaneLeft() - H, 0, m.HexPaneWidth - 1.5, height), E.BackBrushHex());
     P.fillRect(QRectF(m.TextPaneLeft() - H, 0, m.TextPaneWidth - 1, height), E.BackBrushText());

@@ -33,6 +33,15 @@ QRgb DominantColor(const QImage& image) {
     return best;
 }
 
+// Paints into an image the test prepared.
+class TPaintProbe : public TvgHexEditor {
+public:
+    void PaintInto(QImage& image) {
+        QPainter painter(&image);
+        PaintContent(painter, QRectF(image.rect()));
+    }
+};
+
 } // namespace
 
 class HexEditorPaintTest : public QObject {
@@ -190,6 +199,29 @@ private slots:
         QCOMPARE(CellImage(marked, f, 20, true, 0), CellImage(plain, f, 20, true, 0));
         QCOMPARE(CellImage(marked, f, 5, true, 0), CellImage(plain, f, 5, true, 0));
         QCOMPARE(f.Editor->ByteUnderCaret(), uint8_t(0x77));
+    }
+
+    void everyPixelOfTheViewIsPainted() {
+        TStateMemoryStream stream;
+        const QByteArray bytes = Counting(300);
+        stream.Write(bytes.constData(), int32_t(bytes.size()));
+        for (int scroll : {0, 37}) {
+            TPaintProbe editor;
+            editor.SetFont(TestFont());
+            editor.resize(1100, 400);
+            editor.show();
+            editor.SetStream(&stream);
+            editor.SetDrawBorder({});
+            editor.SetHScroll(scroll);
+            QImage image(editor.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::magenta);
+            editor.PaintInto(image);
+            int unpainted = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    unpainted += image.pixel(x, y) == QColor(Qt::magenta).rgba();
+            QCOMPARE(unpainted, 0);
+        }
     }
 
     void rowsBelowTheEndShowOnlyTheirAddresses() {
