@@ -1,0 +1,185 @@
+// Creating, opening, saving and closing documents.
+#include "Bookmarks.h"
+#include "MainUnit.h"
+#include "StateStreams.h"
+#include "ToolWindow.h"
+#include "vgHexEditor.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace octaro {
+
+namespace {
+
+bool FileExists(const std::string& name) {
+    return QFileInfo(QString::fromStdString(name)).isFile();
+}
+
+} // namespace
+
+void TMainForm::ActNewFileExecute() {
+    const QString path = FDialogs->SaveFileName(this, "New file...");
+    if (path.isEmpty()) return;
+    if (QFileInfo::exists(path) &&
+        ConfirmBox(QuotedName(path) + "already exists, all its content is about to be deleted") ==
+            TDialogs::Cancel)
+        return;
+    auto stream = std::make_unique<TStateFileStream>();
+    stream->CreateNew(path.toStdString(), FILE_SHARE_READ | FILE_SHARE_WRITE);
+    if (!stream->IsOpen()) { // reported, rather than a document that reads as empty
+        ShowError(QuotedName(path) + "has not been opened");
+        return;
+    }
+    RegisterDocument(std::move(stream), path, true);
+}
+
+void TMainForm::ActOpenFileMemoryExecute() {
+    const QString path = FDialogs->OpenFileName(this, "Open file in memory...");
+    if (!path.isEmpty()) OpenFileInMemory(path);
+}
+
+void TMainForm::ActOpenFileStandardExecute() {
+    const QString path = FDialogs->OpenFileName(this, "Open file from disk...");
+    if (!path.isEmpty()) OpenFileFromDiskStandard(path);
+}
+
+bool TMainForm::OpenFileInMemory(const QString& path) {
+    if (IsAlreadyOpen(path)) Notify(QuotedName(path) + "is already opened in another stream");
+    auto stream = std::make_unique<TStateMemoryStream>();
+    try {
+        stream->LoadFromFile(path.toStdString());
+    } catch (const std::exception&) { // unreadable, or more than memory holds
+        ShowError(QuotedName(path) + "has not been opened");
+        return false;
+    }
+    RegisterDocument(std::move(stream), path, true);
+    return true;
+}
+
+bool TMainForm::OpenFileFromDiskStandard(const QString& path) {
+    auto stream = std::make_unique<TStateFileStream>(path.toStdString());
+    if (IsAlreadyOpen(path)) Notify(QuotedName(path) + "is already opened in another stream");
+    if (!stream->IsOpen() || QFileInfo(path).isDir()) {
+        ShowError(QuotedName(path) + "has not been opened");
+        return false;
+    }
+    RegisterDocument(std::move(stream), path, true);
+    return true;
+}
+
+bool TMainForm::OpenVolume(const QString& drive, bool readOnly, uint32_t imageClusterSize) {
+    if (!readOnly && ConfirmBox("changes will be directly written to the disk. After a "
+                                "while,changes might be not reversibles") == TDialogs::Cancel)
+        return false;
+    auto stream =
+        std::make_unique<TStateDiskStream>(drive.toStdString(), readOnly, imageClusterSize);
+    stream->OnFlushError = [this, drive](int64_t cluster, int error) {
+        ShowError(QuotedName(drive) +
+                  QString("changes at 0x%1 could not be written to the volume: %2")
+                      .arg(QString::number(cluster, 16).toUpper())
+                      .arg(QString::fromStdString(FileErrorText(error))));
+    };
+    RegisterDocument(std::move(stream), drive, false);
+    return true;
+}
+
+void TMainForm::ActSaveExecute() {
+    TStateStream* document = CurrentDocument();
+    if (!document) return;
+    if (!dynamic_cast<TStateMemoryStream*>(document)) {
+        ShowInfo("current editor changes are directly written to the disk");
+        return;
+    }
+    if (!FileExists(document->FileName)) { // generated data or a deleted file
+        ActSaveAsExecute();
+        return;
+    }
+    try {
+        document->SaveToFile(document->FileName);
+    } catch (const std::exception& error) {
+        ShowError(QString::fromStdString(error.what()));
+        return;
+    }
+    if (OctaroOptions & oPurgeHistoryOnSave) document->ClearHistory();
+    Notify("document saved");
+}
+
+void TMainForm::ActSaveAsExecute() {
+    SaveCurrentAs(true);
+}
+void TMainForm::ActSaveCopyAsExecute() {
+    SaveCurrentAs(false);
+}
+
+// "Save as" continues on the new file; "save a copy" keeps editing the original.
+void TMainForm::SaveCurrentAs(bool keepEditing) {
+    TStateStream* document = CurrentDocument();
+    if (!document) return;
+    if (dynamic_cast<TStateDiskStream*>(document)) {
+        ShowInfo(AppName + " " + "does not save volume or disk copies");
+        return;
+    }
+    const QString path = FDialogs->SaveFileName(this, keepEditing ? "Save document as..."
+                                                                  : "Save a document copy as...");
+    if (path.isEmpty()) return;
+    auto* file = dynamic_cast<TStateFileStream*>(document);
+    try {
+        if (!keepEditing && file) {
+            if (!QFile::copy(QString::fromStdString(document->FileName), path))
+                ShowError(QuotedName(path) + "has not been created");
+        } else {
+            document->SaveToFile(path.toStdString());
+        }
+    } catch (const std::exception& error) {
+        ShowError(QString::fromStdString(error.what()));
+        return;
+    }
+    if (keepEditing) {
+        if (file) file->Reopen(path.toStdString(), file->Access(), file->ShareMode());
+        document->FileName = path.toStdString();
+        if (!file && (OctaroOptions & oPurgeHistoryOnSave)) document->ClearHistory();
+        Editor1->SetCaretPosition(Editor1->CaretPosition());
+    } else {
+        Notify("document copy created");
+    }
+    RefreshDocLists();
+}
+
+void TMainForm::ActCloseExecute() {
+    const int index = CurrentIndex();
+    if (index < 0 || FConfirmations > 0) return;
+    TStateStream* document = Document(index);
+    Editor1->SaveViewState(ViewStates[index]);
+    const bool onDisk = FileExists(document->FileName);
+    if (dynamic_cast<TStateMemoryStream*>(document) &&
+        (!(OctaroOptions & oPurgeHistoryOnSave) || !onDisk) && document->IsModified() &&
+        ConfirmBox(QuotedName(QString::fromStdString(document->FileName)) +
+                   "has changed since last save, do you still whish to close it ?") ==
+            TDialogs::Cancel)
+        return;
+    Editor1->SetStream(nullptr);
+    Editor1->Bookmarks()->Clear();
+    Streams.erase(Streams.begin() + index);
+    ViewStates.removeAt(index);
+    RefreshDocLists();
+    if (DocumentCount() > 0)
+        ActivateDocument(std::min(std::max(index - 1, 0), DocumentCount() - 1));
+    Editor1->Realign();
+    Editor1->setFocus();
+    UpdateActions();
+    Notify("document closed");
+}
+
+void TMainForm::ActShellExecuteExecute() {
+    if (TStateStream* document = CurrentDocument())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(document->FileName)));
+}
+
+void TMainForm::ActCloseAppExecute() {
+    close();
+}
+
+} // namespace octaro

@@ -1,0 +1,111 @@
+// The clipboard, history and selection commands. Copy, cut and paste act on a focused text box
+// when there is one, otherwise on the current document.
+#include "MainUnit.h"
+#include "StateStream.h"
+#include "ToolWindow.h"
+#include "vgHexEditor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusTipEvent>
+
+namespace octaro {
+
+QWidget* TMainForm::TextBoxTarget() const {
+    for (TToolWindow* window : FWidgets)
+        if (qobject_cast<QLineEdit*>(window->focusWidget())) return window->focusWidget();
+    return qobject_cast<QLineEdit*>(focusWidget()) ? focusWidget() : nullptr;
+}
+
+void TMainForm::ActCopyExecute() {
+    if (auto* box = qobject_cast<QLineEdit*>(TextBoxTarget())) {
+        QApplication::clipboard()->setText(box->text());
+        return;
+    }
+    if (!CurrentDocument()) return;
+    QApplication::clipboard()->setText(AnsiText(Editor1->CopySelectionAsText()));
+    Notify("selection copied");
+}
+
+void TMainForm::ActCutExecute() {
+    if (auto* box = qobject_cast<QLineEdit*>(TextBoxTarget())) {
+        QApplication::clipboard()->setText(box->text());
+        box->clear();
+        return;
+    }
+    if (!CurrentDocument()) return;
+    QApplication::clipboard()->setText(AnsiText(Editor1->CutSelectionAsText()));
+    Notify("selection cut");
+}
+
+void TMainForm::ActPasteExecute() {
+    if (auto* box = qobject_cast<QLineEdit*>(TextBoxTarget())) {
+        box->setText(QApplication::clipboard()->text());
+        return;
+    }
+    if (!CurrentDocument()) return;
+    Editor1->PasteText(AnsiBytes(QApplication::clipboard()->text()));
+    Notify("clipboard pasted");
+}
+
+void TMainForm::ActUndoExecute() {
+    if (!CurrentDocument()) return;
+    Editor1->Undo();
+    Notify("last change reverted");
+}
+
+void TMainForm::ActRedoExecute() {
+    if (!CurrentDocument()) return;
+    Editor1->Redo();
+    Notify("last change repeated");
+}
+
+void TMainForm::ActPurgeHistoryExecute() {
+    TStateStream* document = CurrentDocument();
+    if (!document) return;
+    if (document->IsModified() &&
+        ConfirmBox("Previous data state will be lost") == TDialogs::Cancel)
+        return;
+    document->ClearHistory();
+    Editor1->Repaint();
+    Notify("history cleared");
+}
+
+void TMainForm::ActSelAllExecute() {
+    TStateStream* document = CurrentDocument();
+    if (!document) return;
+    Editor1->SetSelStart(0);
+    // the selection count is 32-bit: a larger document selects its first 2 GiB - 1
+    Editor1->SetSelCount(int(std::min<int64_t>(document->GetSize(), INT32_MAX)));
+    Editor1->Repaint();
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::StatusTip) { // hints from any window go to the status label
+        LblHints->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        return false;
+    }
+    const bool keyEvent =
+        event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+    if (keyEvent && qobject_cast<QLineEdit*>(watched)) {
+        // in a text box the clipboard keys run the commands, which take the box's whole text
+        const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
+        const std::pair<const char*, void (TMainForm::*)()> commands[] = {
+            {"ActCopy", &TMainForm::ActCopyExecute},
+            {"ActCut", &TMainForm::ActCutExecute},
+            {"ActPaste", &TMainForm::ActPasteExecute}};
+        for (auto [name, handler] : commands)
+            if (keys == Action(name)->shortcut()) {
+                event->accept(); // the box keeps the key: no shortcut fires as well
+                if (event->type() == QEvent::KeyPress) (this->*handler)();
+                return true;
+            }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace octaro

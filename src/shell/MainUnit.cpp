@@ -1,0 +1,256 @@
+#include "MainUnit.h"
+
+#include "Bookmarks.h"
+#include "StateStreams.h"
+#include "ToolWindow.h"
+#include "Widget_file.h"
+#include "vgHexEditor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTableWidget>
+#include <algorithm>
+
+namespace octaro {
+
+TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
+    : QMainWindow(parent),
+      FDialogs(dialogs ? std::move(dialogs) : std::make_unique<TStandardDialogs>()) {
+    setObjectName("MainForm");
+    setWindowTitle("Octaro");
+    AppName = QFileInfo(QCoreApplication::applicationFilePath()).fileName().section('.', 0, 0);
+    Editor1 = new TvgHexEditor(this);
+    Editor1->setObjectName("Editor1");
+    QFont font("Consolas");
+    font.setPixelSize(13);
+    font.setBold(true);
+    Editor1->SetFont(font);
+    Editor1->SetCaretColor(QColor::fromRgba(0x60802020));
+    setCentralWidget(Editor1);
+    CreateActions();
+    CreateStatusLine();
+    CreateWidgets();
+    qApp->installEventFilter(this);
+    connect(&FUpdateTimer, &QTimer::timeout, this, &TMainForm::Updater);
+    FUpdateTimer.start(40);
+    UpdateActions();
+    resize(1280, 760);
+}
+
+TMainForm::~TMainForm() {
+    qApp->removeEventFilter(this);
+    Editor1->SetStream(nullptr);
+}
+
+void TMainForm::CreateStatusLine() {
+    LblHints = new QLabel(this);
+    LblHints->setObjectName("LblHints");
+    LblEditorInfos = new QLabel(this);
+    LblEditorInfos->setObjectName("LblEditorInfos");
+    LblKeyboardstatus = new QLabel(this);
+    LblKeyboardstatus->setObjectName("LblKeyboardstatus");
+    QFont fixed("DejaVu Sans Mono");
+    fixed.setStyleHint(QFont::Monospace);
+    LblEditorInfos->setFont(fixed);
+    LblKeyboardstatus->setFont(fixed);
+    statusBar()->addWidget(LblHints, 1);
+    statusBar()->addPermanentWidget(LblEditorInfos);
+    statusBar()->addPermanentWidget(LblKeyboardstatus);
+}
+
+void TMainForm::CreateWidgets() {
+    auto actions = [this](std::initializer_list<const char*> names) {
+        QList<QAction*> list;
+        for (const char* name : names)
+            list << Action(name);
+        return list;
+    };
+    auto* documents = new TDocumentsWidgetForm;
+    FDocumentsForm = documents;
+    connect(documents, &TDocumentsWidgetForm::DocumentChosen, this, &TMainForm::ActivateDocument);
+    auto* edit = new TActionsWidgetForm(
+        "EditWidgetForm", {{"History", actions({"ActUndo", "ActRedo"})},
+                           {"Clipboard", actions({"ActCopy", "ActCut", "ActPaste"})}});
+    auto* file = new TActionsWidgetForm(
+        "FileWidgetForm", {{"New document", actions({"ActNewFile", "ActNewMemory"})},
+                           {"Document", actions({"ActClose", "ActShellExecute", "ActSave"})},
+                           {"Open file", actions({"ActOpenFileMemory", "ActOpenFileStandard"})}});
+    file->setStatusTip("common file-related actions");
+    // the widget list, in its order: those that exist so far
+    FWidgets = {new TToolWindow("ID_DOC", "Documents", documents, this),
+                new TToolWindow("ID_EDIT", "Edition", edit, this),
+                new TToolWindow("ID_FILE", "File", file, this)};
+    const std::pair<const char*, const char*> commands[] = {
+        {"ActWidgetDocs", "ID_DOC"}, {"ActWidgetEdit", "ID_EDIT"}, {"ActWidgetFile", "ID_FILE"}};
+    for (auto [action, id] : commands)
+        connect(Action(action), &QAction::triggered, this, [this, id = QString(id)] {
+            if (TToolWindow* window = WidgetWindow(id)) {
+                window->show();
+                window->raise();
+            }
+        });
+}
+
+TToolWindow* TMainForm::WidgetWindow(const QString& uniqueId) const {
+    for (TToolWindow* window : FWidgets)
+        if (window->UniqueID() == uniqueId) return window;
+    return nullptr;
+}
+
+// --- documents -----------------------------------------------------------------------------------
+
+int TMainForm::CurrentIndex() const {
+    for (size_t i = 0; i < Streams.size(); ++i)
+        if (Streams[i].get() == Editor1->Stream()) return int(i);
+    return -1;
+}
+
+TStateStream* TMainForm::CurrentDocument() const {
+    int index = CurrentIndex();
+    return index < 0 ? nullptr : Document(index);
+}
+
+void TMainForm::RegisterDocument(std::unique_ptr<TStateStream> stream, const QString& fileName,
+                                 bool fromFile) {
+    stream->SetHistoryLimit(FCommonHistoryLimit);
+    stream->GroupThresh = uint16_t(FCommonGroupThresh);
+    stream->FileName = fileName.toStdString();
+    Streams.push_back(std::move(stream));
+    ViewStates.push_back(QByteArray());
+    ActivateDocument(DocumentCount() - 1);
+    // no cached view yet: documents start with the default layout and the caret at 0
+    Editor1->ApplyLayout(DefaultLayout);
+    Editor1->SetCaretPosition(0);
+    (void)fromFile; // the recent files list takes file documents once it exists
+}
+
+void TMainForm::ActivateDocument(int index) {
+    if (index < 0 || index >= DocumentCount()) return;
+    const int current = CurrentIndex();
+    if (current >= 0) {
+        Editor1->SaveViewState(ViewStates[current]);
+        Editor1->Bookmarks()->Clear();
+    }
+    Editor1->SetStream(Document(index));
+    try {
+        Editor1->LoadViewState(ViewStates[index]);
+    } catch (const std::exception&) {
+        ViewStates[index].clear(); // a damaged view costs the view, never the document
+    }
+    Editor1->setFocus();
+    Editor1->Realign();
+    Editor1->Repaint();
+    RefreshDocLists();
+    UpdateActions();
+}
+
+void TMainForm::RefreshDocLists() {
+    QTableWidget* list = FDocumentsForm->List;
+    list->setRowCount(DocumentCount());
+    for (int i = 0; i < DocumentCount(); ++i) {
+        TStateStreamInfos infos;
+        Document(i)->GetInfos(infos);
+        list->setItem(i, 0, new QTableWidgetItem(QString::fromStdString(infos.FileName)));
+        list->setItem(i, 1, new QTableWidgetItem(QString::fromStdString(infos.Description)));
+    }
+    if (CurrentIndex() >= 0) list->selectRow(CurrentIndex());
+}
+
+bool TMainForm::IsAlreadyOpen(const QString& path) const {
+    return std::any_of(Streams.begin(), Streams.end(), [&](const auto& stream) {
+        return QString::fromStdString(stream->FileName).compare(path, Qt::CaseInsensitive) == 0;
+    });
+}
+
+// --- options -------------------------------------------------------------------------------------
+
+void TMainForm::SetHistoryLimit(int limit) {
+    FCommonHistoryLimit = std::max(limit, 10);
+    for (auto& stream : Streams)
+        stream->SetHistoryLimit(FCommonHistoryLimit);
+}
+
+void TMainForm::SetGroupThresh(int thresh) {
+    FCommonGroupThresh = std::max(thresh, 4);
+    for (auto& stream : Streams)
+        stream->GroupThresh = uint16_t(FCommonGroupThresh);
+}
+
+// --- messages ------------------------------------------------------------------------------------
+
+void TMainForm::Notify(const QString& text) {
+    FLastNotification = text;
+    if (OctaroOptions & oNotify) statusBar()->showMessage(text, 5200);
+}
+
+TDialogs::TAnswer TMainForm::ConfirmBox(const QString& text) {
+    ++FConfirmations;
+    TDialogs::TAnswer answer = FDialogs->Confirm(this, text);
+    --FConfirmations;
+    return answer;
+}
+
+void TMainForm::ShowInfo(const QString& text) {
+    FDialogs->Info(this, text);
+}
+void TMainForm::ShowError(const QString& text) {
+    FDialogs->Error(this, text);
+}
+
+// --- update timer --------------------------------------------------------------------------------
+
+void TMainForm::Updater() {
+    const bool shift = QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
+    LblKeyboardstatus->setText(QString("%1 %2 %3")
+                                   .arg(Editor1->OverwriteMode() ? "OVW" : "INS", 5)
+                                   .arg(shift ? "MAJ" : "MIN", 5)
+                                   .arg("NUM", 5));
+    if (TStateStream* document = CurrentDocument()) {
+        const int count = document->UndoList().Count();
+        LblEditorInfos->setText(
+            QString("OFFS: 0x%1   SELECTION: 0x%2\\%3   UNDO index\\count\\limit: %4\\%5\\%6 ")
+                .arg(QString::number(Editor1->CaretPosition(), 16).toUpper(), 8, '0')
+                .arg(QString::number(Editor1->SelStart(), 16).toUpper(), 8, '0')
+                .arg(Editor1->SelCount(), 4, 10, QChar('0'))
+                .arg(document->HistoryIndex(), 4, 10, QChar('0'))
+                .arg(count, 4, 10, QChar('0'))
+                .arg(document->HistoryLimit(), 4, 10, QChar('0')));
+        const int limit = document->HistoryLimit();
+        if (count < limit && count > limit - 10)
+            Notify("intial changes constant recycling starts in " + QString::number(limit - count) +
+                   "changes");
+    }
+    UpdateActions();
+}
+
+// --- window --------------------------------------------------------------------------------------
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    while (DocumentCount() > 0) {
+        const int before = DocumentCount();
+        ActCloseExecute();
+        if (DocumentCount() == before) { // the user kept a document
+            event->ignore();
+            return;
+        }
+    }
+    for (TToolWindow* window : FWidgets)
+        window->close();
+    event->accept();
+}
+
+bool TMainForm::event(QEvent* event) {
+    // hints go to the status label, never to tooltips
+    if (event->type() == QEvent::StatusTip) {
+        LblHints->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+} // namespace octaro

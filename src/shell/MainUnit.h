@@ -1,0 +1,121 @@
+// The main window: the one editor, the open documents with a view state each, the commands
+// with their shortcuts and enabling, the status line, and the messages every command uses.
+#pragma once
+
+#include "Dialogs.h"
+#include "HexMetrics.h"
+#include "Main_CommonTypes.h"
+
+#include <QMainWindow>
+#include <QMap>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QLabel;
+
+namespace octaro {
+
+class TStateStream;
+class TvgHexEditor;
+class TToolWindow;
+class TDocumentsWidgetForm;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `dialogs` answers the commands' questions; the platform's dialogs when null.
+    explicit TMainForm(std::unique_ptr<TDialogs> dialogs = nullptr, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    TvgHexEditor* FocusedEditor() const { return Editor1; }
+    TvgHexEditor* Editor1 = nullptr;
+
+    // --- documents ---
+    int DocumentCount() const { return int(Streams.size()); }
+    TStateStream* Document(int index) const { return Streams[size_t(index)].get(); }
+    // The index of the document the editor shows, -1 without one.
+    int CurrentIndex() const;
+    TStateStream* CurrentDocument() const;
+    void RegisterDocument(std::unique_ptr<TStateStream> stream, const QString& fileName,
+                          bool fromFile);
+    void ActivateDocument(int index);
+    void RefreshDocLists();
+    bool OpenFileInMemory(const QString& path);
+    bool OpenFileFromDiskStandard(const QString& path);
+    // A block device, or a disk image with the given cluster size.
+    bool OpenVolume(const QString& drive, bool readOnly, uint32_t imageClusterSize = 0);
+
+    // --- messages ---
+    void Notify(const QString& text);
+    TDialogs::TAnswer ConfirmBox(const QString& text);
+    void ShowInfo(const QString& text);
+    void ShowError(const QString& text);
+    QString LastNotification() const { return FLastNotification; }
+
+    // --- options ---
+    TOctaroOptions OctaroOptions = kDefaultOctaroOptions;
+    int CommonHistoryLimit() const { return FCommonHistoryLimit; }
+    void SetHistoryLimit(int limit);
+    int CommonGroupThresh() const { return FCommonGroupThresh; }
+    void SetGroupThresh(int thresh);
+    THexLayout DefaultLayout{16, 1, 2.0f, 5.0f, 8.0f};
+    QString AppName;
+
+    // --- commands ---
+    QAction* Action(const QString& name) const { return FActions.value(name); }
+    void ActNewFileExecute();
+    void ActOpenFileMemoryExecute();
+    void ActOpenFileStandardExecute();
+    void ActSaveExecute();
+    void ActSaveAsExecute();
+    void ActSaveCopyAsExecute();
+    void ActCloseExecute();
+    void ActShellExecuteExecute();
+    void ActCloseAppExecute();
+    void ActCopyExecute();
+    void ActCutExecute();
+    void ActPasteExecute();
+    void ActUndoExecute();
+    void ActRedoExecute();
+    void ActPurgeHistoryExecute();
+    void ActSelAllExecute();
+
+    // One tick of the update timer: status texts, keyboard state, action enabling.
+    void Updater();
+    void UpdateActions();
+    QLabel* LblEditorInfos = nullptr;
+    QLabel* LblKeyboardstatus = nullptr;
+    QLabel* LblHints = nullptr;
+    TToolWindow* WidgetWindow(const QString& uniqueId) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateStatusLine();
+    void CreateWidgets();
+    QWidget* TextBoxTarget() const;
+    void SaveCurrentAs(bool keepEditing);
+    void AfterDocumentChange();
+    bool IsAlreadyOpen(const QString& path) const;
+
+    std::unique_ptr<TDialogs> FDialogs;
+    std::vector<std::unique_ptr<TStateStream>> Streams;
+    QList<QByteArray> ViewStates;
+    QMap<QString, QAction*> FActions;
+    std::vector<TToolWindow*> FWidgets; // in the order of the widget list
+    TDocumentsWidgetForm* FDocumentsForm = nullptr;
+    QTimer FUpdateTimer;
+    int FConfirmations = 0;
+    int FCommonHistoryLimit = 1024;
+    int FCommonGroupThresh = 128;
+    QString FLastNotification;
+};
+
+} // namespace octaro

@@ -1,0 +1,74 @@
+#include "Widget_file.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace octaro {
+
+TActionsWidgetForm::TActionsWidgetForm(const QString& name, const QList<TGroup>& groups,
+                                       QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(name);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (const TGroup& group : groups) {
+        auto* box = new QGroupBox(group.Title, this);
+        auto* column = new QVBoxLayout(box);
+        for (QAction* action : group.Actions) {
+            auto* button = new QToolButton(box);
+            button->setDefaultAction(action);
+            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            button->setObjectName("Btn" + action->objectName().mid(3));
+            column->addWidget(button);
+        }
+        layout->addWidget(box);
+    }
+    layout->addStretch();
+}
+
+TDocumentsWidgetForm::TDocumentsWidgetForm(QWidget* parent) : QWidget(parent) {
+    setObjectName("DocumentsWidgetForm");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    List = new QTableWidget(0, 2, this);
+    List->setObjectName("List");
+    List->setHorizontalHeaderLabels({"Document alias", "Document type"});
+    List->setSelectionBehavior(QAbstractItemView::SelectRows);
+    List->setSelectionMode(QAbstractItemView::SingleSelection);
+    List->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    List->setAlternatingRowColors(true);
+    List->verticalHeader()->hide();
+    List->horizontalHeader()->setStretchLastSection(true);
+    List->setColumnWidth(0, 260);
+    List->setMouseTracking(true);
+    List->installEventFilter(this);
+    layout->addWidget(List);
+    connect(List, &QTableWidget::cellClicked, this, [this](int row, int) {
+        if (List->rowCount() > 0) emit DocumentChosen(row);
+    });
+    // the cell under the mouse shows its text as the hint
+    connect(List, &QTableWidget::cellEntered, this, [this](int row, int column) {
+        if (QTableWidgetItem* item = List->item(row, column)) List->setStatusTip(item->text());
+    });
+    resize(420, 220);
+}
+
+bool TDocumentsWidgetForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == List && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            List->currentRow() >= 0 && List->rowCount() > 0) {
+            emit DocumentChosen(List->currentRow());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace octaro

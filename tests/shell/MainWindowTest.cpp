@@ -1,0 +1,408 @@
+// The main window driven as a user drives it: documents opened, edited, switched, saved and
+// closed through its commands, checked by the bytes on disk, the journal and the texts shown.
+#include "Bookmarks.h"
+#include "MainUnit.h"
+#include "StateStreams.h"
+#include "ToolWindow.h"
+#include "vgHexEditor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <deque>
+
+using namespace octaro;
+
+namespace {
+
+// Answers the window's questions from queues and records what it said.
+class TScriptedDialogs : public TDialogs {
+public:
+    std::deque<QString> FileNames;
+    std::deque<TAnswer> Answers;
+    QStringList Confirmations, Infos, Errors;
+
+    QString OpenFileName(QWidget*, const QString&) override { return Next(); }
+    QString SaveFileName(QWidget*, const QString&) override { return Next(); }
+    TAnswer Confirm(QWidget*, const QString& text) override {
+        Confirmations << text;
+        if (Answers.empty()) return Ok;
+        TAnswer answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+    void Info(QWidget*, const QString& text) override { Infos << text; }
+    void Error(QWidget*, const QString& text) override { Errors << text; }
+
+private:
+    QString Next() {
+        if (FileNames.empty()) return {};
+        QString name = FileNames.front();
+        FileNames.pop_front();
+        return name;
+    }
+};
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bytes);
+}
+
+void Type(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &press);
+    }
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    TScriptedDialogs* Dialogs = nullptr;
+    std::unique_ptr<TMainForm> Main;
+    QTemporaryDir Dir;
+
+    QString MakeFile(const QString& name, const QByteArray& bytes) {
+        const QString path = Dir.filePath(name);
+        WriteFile(path, bytes);
+        return path;
+    }
+    // As the update timer would between two user actions: enabling first, then the command.
+    void Run(const char* action) {
+        Main->UpdateActions();
+        Main->Action(action)->trigger();
+    }
+    QByteArray DocumentBytes() {
+        TStateStream* stream = Main->CurrentDocument();
+        QByteArray bytes(int(stream->GetSize()), '\0');
+        stream->SetPos(0);
+        stream->Read(bytes.data(), int32_t(bytes.size()));
+        stream->SetPos(Main->Editor1->CaretPosition());
+        return bytes;
+    }
+
+private slots:
+    void init() {
+        auto dialogs = std::make_unique<TScriptedDialogs>();
+        Dialogs = dialogs.get();
+        Main = std::make_unique<TMainForm>(std::move(dialogs));
+        Main->show();
+    }
+    void cleanup() {
+        Dialogs->Answers.clear();
+        Main.reset();
+    }
+
+    void opensAFileInMemoryAndEditsItUntilSaved() {
+        const QString path = MakeFile("memory.bin", QByteArray(16, '\0'));
+        Dialogs->FileNames = {path};
+        Run("ActOpenFileMemory");
+        QCOMPARE(Main->DocumentCount(), 1);
+        Type(Main->Editor1, "41");
+        QCOMPARE(DocumentBytes().at(0), char(0x41));
+        QCOMPARE(ReadFile(path), QByteArray(16, '\0')); // memory documents wait for Save
+        Main->Updater();
+        QVERIFY(Main->LblEditorInfos->text().startsWith(
+            "OFFS: 0x00000001   SELECTION: 0x00000001\\0000"));
+        QVERIFY(Main->Action("ActUndo")->isEnabled());
+        Run("ActSave");
+        QCOMPARE(ReadFile(path).at(0), char(0x41));
+        QCOMPARE(Main->LastNotification(), QString("document saved"));
+    }
+
+    void opensAFileFromDiskAndWritesAtOnce() {
+        const QString path = MakeFile("disk.bin", QByteArray(8, '\x11'));
+        Dialogs->FileNames = {path};
+        Run("ActOpenFileStandard");
+        Type(Main->Editor1, "FF");
+        QCOMPARE(ReadFile(path).at(0), char(0xFF));
+        Run("ActSave");
+        QCOMPARE(Dialogs->Infos,
+                 QStringList{"current editor changes are directly written to the disk"});
+    }
+
+    void anUnreadableFileIsReported() {
+        QVERIFY(!Main->OpenFileInMemory(Dir.filePath("missing.bin")));
+        QVERIFY(!Main->OpenFileFromDiskStandard(Dir.path())); // a folder is no file
+        QCOMPARE(Main->DocumentCount(), 0);
+        QCOMPARE(Dialogs->Errors.size(), 2);
+        QVERIFY(Dialogs->Errors[0].endsWith("\" has not been opened"));
+    }
+
+    void openingTheSamePathTwiceNotifiesOnce() {
+        const QString path = MakeFile("twice.bin", "abc");
+        QVERIFY(Main->OpenFileInMemory(path));
+        QVERIFY(Main->OpenFileFromDiskStandard(path));
+        QCOMPARE(Main->DocumentCount(), 2);
+        QCOMPARE(Main->LastNotification(),
+                 QuotedName(path) + "is already opened in another stream");
+    }
+
+    void typingUndoRedoInBothPanes() {
+        const QString path = MakeFile("panes.bin", QByteArray(32, '\0'));
+        Main->OpenFileInMemory(path);
+        TvgHexEditor* editor = Main->Editor1;
+        Type(editor, "4142");
+        const QPointF text(editor->Metrics().TextCellX(5) + 3, 5);
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, text.toPoint());
+        Type(editor, "z");
+        QCOMPARE(DocumentBytes().left(6), QByteArray("\x41\x42\x00\x00\x00z", 6));
+        Run("ActUndo"); // the caret's move after the typed character: the byte stays
+        QCOMPARE(DocumentBytes().at(5), 'z');
+        Run("ActUndo");
+        QCOMPARE(DocumentBytes().at(5), '\0');
+        QCOMPARE(Main->LastNotification(), QString("last change reverted"));
+        Run("ActRedo");
+        QCOMPARE(DocumentBytes().at(5), 'z');
+        QCOMPARE(Main->LastNotification(), QString("last change repeated"));
+    }
+
+    void copyCutAndPasteThroughTheClipboard() {
+        Main->OpenFileInMemory(MakeFile("clip.bin", QByteArray("\x01\x02\x03\x04\x05", 5)));
+        TvgHexEditor* editor = Main->Editor1;
+        editor->SetCaretPosition(1);
+        editor->SetSelCount(3);
+        Main->UpdateActions();
+        Run("ActCopy");
+        QCOMPARE(QApplication::clipboard()->text(), QString("020304"));
+        Run("ActCut");
+        QCOMPARE(DocumentBytes(), QByteArray("\x01\x05", 2));
+        editor->SetCaretPosition(2);
+        editor->SetOverwriteMode(false);
+        Run("ActPaste");
+        QCOMPARE(DocumentBytes(), QByteArray("\x01\x05\x02\x03\x04", 5));
+        QCOMPARE(Main->LastNotification(), QString("clipboard pasted"));
+        Run("ActUndo"); // the paste
+        QCOMPARE(DocumentBytes(), QByteArray("\x01\x05", 2));
+        while (Main->Editor1->CanUndo())
+            Run("ActUndo"); // the caret moves and the cut
+        QCOMPARE(DocumentBytes(), QByteArray("\x01\x02\x03\x04\x05", 5));
+    }
+
+    void clipboardTextEndsAtItsFirstZeroByte() {
+        Main->OpenFileInMemory(MakeFile("zero.bin", QByteArray("\x41\x00\x42\x7E", 4)));
+        TvgHexEditor* editor = Main->Editor1;
+        const QPointF text(editor->Metrics().TextCellX(0) + 3, 5);
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, text.toPoint());
+        editor->SetSelCount(3);
+        Run("ActCopy");
+        editor->SetCaretPosition(3);
+        Run("ActPaste");
+        QCOMPARE(DocumentBytes(), QByteArray("\x41\x00\x42\x41", 4));
+    }
+
+    void aTextBoxTakesTheClipboardCommands() {
+        Main->OpenFileInMemory(MakeFile("box.bin", QByteArray(4, '\x10')));
+        QWidget* documents = Main->WidgetWindow("ID_DOC");
+        auto* box = new QLineEdit(documents);
+        box->setText("search me");
+        documents->show();
+        box->setFocus();
+        QApplication::setActiveWindow(documents);
+        Main->Editor1->SetSelCount(2);
+        Main->UpdateActions();
+        const QString before = Main->LastNotification();
+        Run("ActCopy");
+        QCOMPARE(QApplication::clipboard()->text(), QString("search me"));
+        QCOMPARE(Main->LastNotification(), before); // no notification for a text box
+        Run("ActCut");
+        QVERIFY(box->text().isEmpty());
+        QApplication::clipboard()->setText("pasted");
+        Run("ActPaste");
+        QCOMPARE(box->text(), QString("pasted"));
+        QCOMPARE(DocumentBytes(), QByteArray(4, '\x10'));
+    }
+
+    void switchingDocumentsKeepsEachCaretAndSelection() {
+        Main->OpenFileInMemory(MakeFile("a.bin", QByteArray(300, 'a')));
+        Main->Editor1->SetCaretPosition(120);
+        Main->Editor1->SetSelCount(5);
+        Main->Editor1->AddBookmark(3, "mark", 40, 30);
+        Main->OpenFileFromDiskStandard(MakeFile("b.bin", QByteArray(300, 'b')));
+        QCOMPARE(Main->CurrentIndex(), 1);
+        QCOMPARE(Main->Editor1->CaretPosition(), 0);
+        QCOMPARE(Main->Editor1->Bookmarks()->Count(), 0);
+        Main->Editor1->SetCaretPosition(7);
+        auto* list = Main->findChild<QTableWidget*>("List");
+        QCOMPARE(list->rowCount(), 2);
+        QCOMPARE(list->item(1, 1)->text(), QString("file directly read/written from disk"));
+        QCOMPARE(list->item(0, 1)->text(), QString("file loaded in memory"));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(0, 0)).center());
+        QCOMPARE(Main->CurrentIndex(), 0);
+        QCOMPARE(Main->Editor1->CaretPosition(), 120);
+        QCOMPARE(Main->Editor1->SelCount(), 5);
+        QCOMPARE(Main->Editor1->Bookmarks()->Count(), 1);
+        Main->ActivateDocument(1);
+        QCOMPARE(Main->Editor1->CaretPosition(), 7);
+    }
+
+    void saveAsContinuesOnTheNewFile() {
+        const QString original = MakeFile("orig.bin", "12345");
+        const QString copy = Dir.filePath("copy.bin");
+        Main->OpenFileFromDiskStandard(original);
+        Dialogs->FileNames = {copy};
+        Run("ActSaveAs");
+        QCOMPARE(QString::fromStdString(Main->CurrentDocument()->FileName), copy);
+        QCOMPARE(Main->findChild<QTableWidget*>("List")->item(0, 0)->text(), copy);
+        Type(Main->Editor1, "00");
+        QCOMPARE(ReadFile(copy), QByteArray("\x00"
+                                            "2345",
+                                            5));
+        QCOMPARE(ReadFile(original), QByteArray("12345"));
+    }
+
+    void saveACopyKeepsEditingTheOriginal() {
+        const QString original = MakeFile("keep.bin", "abc");
+        const QString copy = Dir.filePath("keep-copy.bin");
+        Main->OpenFileInMemory(original);
+        Type(Main->Editor1, "5A");
+        Dialogs->FileNames = {copy};
+        Run("ActSaveCopyAs");
+        QCOMPARE(ReadFile(copy), QByteArray("Zbc"));
+        QCOMPARE(QString::fromStdString(Main->CurrentDocument()->FileName), original);
+        QCOMPARE(Main->LastNotification(), QString("document copy created"));
+    }
+
+    void saveOfGeneratedDataAsksForAName() {
+        auto stream = std::make_unique<TStateMemoryStream>();
+        stream->Write("xyz", 3);
+        Main->RegisterDocument(std::move(stream), "new memory data 1", false);
+        const QString target = Dir.filePath("generated.bin");
+        Dialogs->FileNames = {target};
+        Run("ActSave");
+        QCOMPARE(ReadFile(target), QByteArray("xyz"));
+        QCOMPARE(QString::fromStdString(Main->CurrentDocument()->FileName), target);
+    }
+
+    void purgeOnSaveDisablesUndo() {
+        Main->OctaroOptions |= oPurgeHistoryOnSave;
+        Main->OpenFileInMemory(MakeFile("purge.bin", QByteArray(4, '\0')));
+        Type(Main->Editor1, "77");
+        Run("ActSave");
+        Main->UpdateActions();
+        QVERIFY(!Main->Action("ActUndo")->isEnabled());
+        QVERIFY(!Main->Action("ActPurgeHistory")->isEnabled());
+    }
+
+    void closingAsksForModifiedMemoryDocumentsOnly() {
+        Main->OpenFileInMemory(MakeFile("one.bin", QByteArray(4, '\0')));
+        Main->OpenFileFromDiskStandard(MakeFile("two.bin", QByteArray(4, '\0')));
+        Main->OpenFileInMemory(MakeFile("three.bin", QByteArray(4, '\0')));
+        Type(Main->Editor1, "11");
+        Dialogs->Answers = {TDialogs::Cancel};
+        Run("ActClose");
+        QCOMPARE(Main->DocumentCount(), 3);
+        QVERIFY(Dialogs->Confirmations.last().endsWith(
+            "\" has changed since last save, do you still whish to close it ?"));
+        Dialogs->Answers = {TDialogs::Ok};
+        Run("ActClose");
+        QCOMPARE(Main->DocumentCount(), 2);
+        QCOMPARE(Main->CurrentIndex(), 1); // the neighbour before it
+        Run("ActClose");                   // a file document: no question
+        QCOMPARE(Dialogs->Confirmations.size(), 2);
+        Main->ActivateDocument(0);
+        Run("ActClose");
+        QCOMPARE(Main->DocumentCount(), 0);
+        QCOMPARE(Main->Editor1->Stream(), nullptr);
+        QCOMPARE(Main->LastNotification(), QString("document closed"));
+        Main->UpdateActions();
+        QVERIFY(!Main->Action("ActSave")->isEnabled());
+    }
+
+    void closingTheWindowClosesEveryDocumentOrStops() {
+        Main->OpenFileInMemory(MakeFile("m1.bin", QByteArray(4, '\0')));
+        Type(Main->Editor1, "11");
+        Main->OpenFileInMemory(MakeFile("m2.bin", QByteArray(4, '\0')));
+        Type(Main->Editor1, "22");
+        Dialogs->Answers = {TDialogs::Ok, TDialogs::Cancel};
+        QVERIFY(!Main->close());
+        QCOMPARE(Main->DocumentCount(), 1);
+        QCOMPARE(Dialogs->Confirmations.size(), 2);
+        QVERIFY(Main->close());
+    }
+
+    void newFileAsksBeforeEmptyingAnExistingOne() {
+        const QString path = MakeFile("existing.bin", "data");
+        Dialogs->FileNames = {path};
+        Dialogs->Answers = {TDialogs::Cancel};
+        Run("ActNewFile");
+        QCOMPARE(Main->DocumentCount(), 0);
+        QCOMPARE(ReadFile(path), QByteArray("data"));
+        Dialogs->FileNames = {path};
+        Run("ActNewFile");
+        QCOMPARE(Main->DocumentCount(), 1);
+        QCOMPARE(ReadFile(path), QByteArray());
+        QVERIFY(Dialogs->Confirmations.last().endsWith(
+            "\" already exists, all its content is about to be deleted"));
+    }
+
+    void volumesOpenAfterAWarning() {
+        const QString image = MakeFile("volume.img", QByteArray(8 * 512, '\x5A'));
+        Dialogs->Answers = {TDialogs::Cancel};
+        QVERIFY(!Main->OpenVolume(image, false, 512));
+        QVERIFY(Main->OpenVolume(image, true, 512));
+        QCOMPARE(Main->CurrentDocument()->GetSize(), 8 * 512);
+        Run("ActSaveAs");
+        QCOMPARE(Dialogs->Infos.last(), Main->AppName + " does not save volume or disk copies");
+    }
+
+    void commonLimitsReachEveryDocument() {
+        Main->OpenFileInMemory(MakeFile("l1.bin", "a"));
+        Main->OpenFileInMemory(MakeFile("l2.bin", "b"));
+        Main->SetHistoryLimit(3);
+        Main->SetGroupThresh(0);
+        QCOMPARE(Main->CommonHistoryLimit(), 10);
+        QCOMPARE(Main->CommonGroupThresh(), 4);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(Main->Document(i)->HistoryLimit(), 10);
+            QCOMPARE(Main->Document(i)->GroupThresh, uint16_t(4));
+        }
+    }
+
+    void messagesQuoteLongPathsShortened() {
+        const QString path = MakeFile("a-rather-long-file-name-for-quoting.bin", "x");
+        QCOMPARE(QuotedName(path),
+                 "\"" + path.left(3) + "..." + "/" + "a-rather-long-file-name-for-quoting.bin\" ");
+        QCOMPARE(QuotedName("short.bin"), QString("\"short.bin\" "));
+    }
+
+    void hintsGoToTheStatusLabel() {
+        QStatusTipEvent tip("save current document");
+        QCoreApplication::sendEvent(Main->Editor1, &tip);
+        QCOMPARE(Main->LblHints->text(), QString("save current document"));
+    }
+
+    void selectAllAndPurge() {
+        Main->OpenFileInMemory(MakeFile("all.bin", QByteArray(40, '\x01')));
+        Run("ActSelAll");
+        QCOMPARE(Main->Editor1->SelStart(), 0);
+        QCOMPARE(Main->Editor1->SelCount(), 40);
+        Type(Main->Editor1, "99");
+        Dialogs->Answers = {TDialogs::Cancel};
+        Run("ActPurgeHistory");
+        QVERIFY(Main->CurrentDocument()->UndoList().Count() > 0);
+        Dialogs->Answers = {TDialogs::Ok};
+        Run("ActPurgeHistory");
+        QCOMPARE(Main->CurrentDocument()->UndoList().Count(), 0);
+        QCOMPARE(Main->LastNotification(), QString("history cleared"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
