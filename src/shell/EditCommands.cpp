@@ -85,6 +85,10 @@ void TMainForm::ActSelAllExecute() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == Editor1->viewport() &&
+        (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop))
+        return HandleDrop(event);
     if (event->type() == QEvent::StatusTip) { // hints from any window go to the status label
         LblHints->setText(static_cast<QStatusTipEvent*>(event)->tip());
         return false;

@@ -32,6 +32,7 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     Editor1->SetFont(font);
     Editor1->SetCaretColor(QColor::fromRgba(0x60802020));
     setCentralWidget(Editor1);
+    Editor1->viewport()->setAcceptDrops(true);
     CreateActions();
     CreateStatusLine();
     CreateWidgets();

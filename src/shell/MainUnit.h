@@ -14,6 +14,7 @@
 
 class QAction;
 class QLabel;
+class QMimeData;
 
 namespace octaro {
 
@@ -45,6 +46,10 @@ public:
     void RefreshDocLists();
     bool OpenFileInMemory(const QString& path);
     bool OpenFileFromDiskStandard(const QString& path);
+    // Files dropped on the editor: opened in memory, or from disk with oDragStreamDisk; only
+    // with oDragFile, and only names of existing files.
+    bool AcceptsDrop(const QMimeData* data) const;
+    void DropFiles(const QMimeData* data);
     // A block device, or a disk image with the given cluster size.
     bool OpenVolume(const QString& drive, bool readOnly, uint32_t imageClusterSize = 0);
 
@@ -104,6 +109,8 @@ private:
     void SaveCurrentAs(bool keepEditing);
     void AfterDocumentChange();
     bool IsAlreadyOpen(const QString& path) const;
+    // Drag and drop of files onto the editor; true when the event was taken.
+    bool HandleDrop(QEvent* event);
 
     std::unique_ptr<TDialogs> FDialogs;
     std::vector<std::unique_ptr<TStateStream>> Streams;

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -386,6 +387,29 @@ private slots:
         QStatusTipEvent tip("save current document");
         QCoreApplication::sendEvent(Main->Editor1, &tip);
         QCOMPARE(Main->LblHints->text(), QString("save current document"));
+    }
+
+    void droppedFilesOpenWhenTheOptionsSaySo_data() {
+        QTest::addColumn<int>("options");
+        QTest::addColumn<int>("documents");
+        QTest::addColumn<bool>("fromDisk");
+        QTest::newRow("drops-off") << 0 << 0 << false;
+        QTest::newRow("into-memory") << int(oDragFile) << 1 << false;
+        QTest::newRow("from-disk") << int(oDragFile | oDragStreamDisk) << 1 << true;
+    }
+    void droppedFilesOpenWhenTheOptionsSaySo() {
+        QFETCH(int, options);
+        QFETCH(int, documents);
+        QFETCH(bool, fromDisk);
+        Main->OctaroOptions = TOctaroOptions(options);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(MakeFile("dropped.bin", "drop")),
+                      QUrl::fromLocalFile(Dir.path())}); // a folder is not opened
+        QCOMPARE(Main->AcceptsDrop(&data), documents > 0);
+        Main->DropFiles(&data);
+        QCOMPARE(Main->DocumentCount(), documents);
+        if (documents)
+            QCOMPARE(dynamic_cast<TStateFileStream*>(Main->CurrentDocument()) != nullptr, fromDisk);
     }
 
     void selectAllAndPurge() {
