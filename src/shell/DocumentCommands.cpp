@@ -150,7 +150,8 @@ void TMainForm::SaveCurrentAs(bool keepEditing) {
 
 void TMainForm::ActCloseExecute() {
     const int index = CurrentIndex();
-    if (index < 0 || FConfirmations > 0) return;
+    // a running search holds the document: it stays until the search ends
+    if (index < 0 || FConfirmations > 0 || FFindCommands->Busy()) return;
     TStateStream* document = Document(index);
     Editor1->SaveViewState(ViewStates[index]);
     const bool onDisk = FileExists(document->FileName);

@@ -4,6 +4,7 @@
 #include "StateStreams.h"
 #include "ToolWindow.h"
 #include "Widget_file.h"
+#include "Widget_find.h"
 #include "vgHexEditor.h"
 
 #include <QAction>
@@ -34,6 +35,11 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     setCentralWidget(Editor1);
     Editor1->viewport()->setAcceptDrops(true);
     CreateActions();
+    FFindCommands = std::make_unique<TFindCommands>(*this, Search);
+    connect(Action("ActFindNext"), &QAction::triggered, this,
+            [this] { FFindCommands->FindNext(*Editor1); });
+    connect(Action("ActReplaceNext"), &QAction::triggered, this,
+            [this] { FFindCommands->ReplaceNext(*Editor1); });
     CreateStatusLine();
     CreateWidgets();
     qApp->installEventFilter(this);
@@ -82,12 +88,19 @@ void TMainForm::CreateWidgets() {
                            {"Document", actions({"ActClose", "ActShellExecute", "ActSave"})},
                            {"Open file", actions({"ActOpenFileMemory", "ActOpenFileStandard"})}});
     file->setStatusTip("common file-related actions");
+    auto* find = new TFindWidgetForm(
+        Search, [this] { return CurrentDocument() ? Editor1 : nullptr; }, Action("ActFindNext"),
+        Action("ActReplaceNext"));
+    connect(find, &TFindWidgetForm::HintChanged, LblHints, &QLabel::setText);
     // the widget list, in its order: those that exist so far
     FWidgets = {new TToolWindow("ID_DOC", "Documents", documents, this),
                 new TToolWindow("ID_EDIT", "Edition", edit, this),
-                new TToolWindow("ID_FILE", "File", file, this)};
-    const std::pair<const char*, const char*> commands[] = {
-        {"ActWidgetDocs", "ID_DOC"}, {"ActWidgetEdit", "ID_EDIT"}, {"ActWidgetFile", "ID_FILE"}};
+                new TToolWindow("ID_FILE", "File", file, this),
+                new TToolWindow("ID_FIND", "Find / Replace", find, this)};
+    const std::pair<const char*, const char*> commands[] = {{"ActWidgetDocs", "ID_DOC"},
+                                                            {"ActWidgetEdit", "ID_EDIT"},
+                                                            {"ActWidgetFile", "ID_FILE"},
+                                                            {"ActWidgetFind", "ID_FIND"}};
     for (auto [action, id] : commands)
         connect(Action(action), &QAction::triggered, this, [this, id = QString(id)] {
             if (TToolWindow* window = WidgetWindow(id)) {
@@ -201,6 +214,41 @@ void TMainForm::ShowInfo(const QString& text) {
 }
 void TMainForm::ShowError(const QString& text) {
     FDialogs->Error(this, text);
+}
+
+// --- find, replace and goto
+// ------------------------------------------------------------------------
+
+void TMainForm::ShowFindWidget() {
+    Action("ActWidgetFind")->trigger();
+}
+
+// the recent lists arrive with their own issue
+void TMainForm::AddRecentSearch(const QString&) {}
+void TMainForm::AddRecentReplacement(const QString&) {}
+
+// --- wait layer
+// ------------------------------------------------------------------------------------
+
+void TMainForm::ShowWait(const QString& text) {
+    FWaitCancelled = false;
+    centralWidget()->setEnabled(false);
+    statusBar()->showMessage(text);
+    QCoreApplication::processEvents();
+}
+
+void TMainForm::HideWait() {
+    centralWidget()->setEnabled(true);
+    statusBar()->clearMessage();
+    QCoreApplication::processEvents();
+}
+
+void TMainForm::WaitProgress(int64_t done, int64_t total) {
+    if (total > 0) statusBar()->showMessage(QString("searching... %1%").arg(done * 100 / total));
+}
+
+bool TMainForm::WaitCancelled() {
+    return FWaitCancelled;
 }
 
 // --- update timer --------------------------------------------------------------------------------

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "Dialogs.h"
+#include "FindCommands.h"
 #include "HexMetrics.h"
 #include "Main_CommonTypes.h"
+#include "SearchStruct.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -23,7 +25,7 @@ class TvgHexEditor;
 class TToolWindow;
 class TDocumentsWidgetForm;
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public TFindHost {
     Q_OBJECT
 
 public:
@@ -54,10 +56,20 @@ public:
     bool OpenVolume(const QString& drive, bool readOnly, uint32_t imageClusterSize = 0);
 
     // --- messages ---
-    void Notify(const QString& text);
+    void Notify(const QString& text) override;
     TDialogs::TAnswer ConfirmBox(const QString& text);
-    void ShowInfo(const QString& text);
+    void ShowInfo(const QString& text) override;
     void ShowError(const QString& text);
+    void ShowWait(const QString& text) override;
+    void HideWait() override;
+    void WaitProgress(int64_t done, int64_t total) override;
+    bool WaitCancelled() override;
+
+    // --- find, replace and goto ---
+    TSearchStruct Search;
+    void ShowFindWidget() override;
+    void AddRecentSearch(const QString& text) override;
+    void AddRecentReplacement(const QString& text) override;
     QString LastNotification() const { return FLastNotification; }
 
     // --- options ---
@@ -123,6 +135,8 @@ private:
     int FCommonHistoryLimit = 1024;
     int FCommonGroupThresh = 128;
     QString FLastNotification;
+    std::unique_ptr<TFindCommands> FFindCommands;
+    bool FWaitCancelled = false;
 };
 
 } // namespace octaro

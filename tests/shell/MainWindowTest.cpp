@@ -6,6 +6,7 @@
 #include "ToolWindow.h"
 #include "vgHexEditor.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -410,6 +411,49 @@ private slots:
         QCOMPARE(Main->DocumentCount(), documents);
         if (documents)
             QCOMPARE(dynamic_cast<TStateFileStream*>(Main->CurrentDocument()) != nullptr, fromDisk);
+    }
+
+    void findAndReplaceFromTheFindWidget() {
+        Main->OpenFileInMemory(
+            MakeFile("find.bin", QByteArray("\x00\x41\x07\x43\x41\x42\x43\x00", 8)));
+        Main->Action("ActWidgetFind")->trigger();
+        QWidget* find = Main->WidgetWindow("ID_FIND");
+        QVERIFY(find->isVisible());
+        auto* text = find->findChild<QLineEdit*>("TxtFind");
+        QTest::keyClicks(text, "41 3F 43");
+        find->findChild<QAbstractButton*>("ChkMask")->click();
+        auto* mask = find->findChild<QLineEdit*>("TxtBytemask");
+        mask->selectAll();
+        QTest::keyClicks(mask, "0x3F");
+        Run("ActFindNext");
+        QCOMPARE(Main->Editor1->SelStart(), 1);
+        QCOMPARE(Main->Editor1->SelCount(), 3);
+        QCOMPARE(Main->LastNotification(), QString("match found"));
+        QTest::keyClicks(find->findChild<QLineEdit*>("TxtReplace"), "58");
+        Run("ActReplaceNext"); // from the caret just after the first match: the second one
+        QCOMPARE(DocumentBytes(), QByteArray("\x00\x41\x07\x43\x58\x00", 6));
+        QCOMPARE(Main->LastNotification(), QString("match found and replaced"));
+    }
+
+    void findsUtf16TextAndGoesToAnOffset() {
+        Main->OpenFileInMemory(MakeFile("wide.bin", QByteArray("..A\x00"
+                                                               "B\x00..",
+                                                               8)));
+        QWidget* find = Main->WidgetWindow("ID_FIND");
+        QTest::keyClicks(find->findChild<QLineEdit*>("TxtFind"), "AB");
+        find->findChild<QAbstractButton*>("ChkText")->click();
+        find->findChild<QAbstractButton*>("ChkUni")->click();
+        Run("ActFindNext");
+        QCOMPARE(Main->Editor1->SelStart(), 2);
+        QCOMPARE(Main->Editor1->SelCount(), 4);
+        auto* address = find->findChild<QLineEdit*>("AddressField");
+        QTest::keyClicks(address, "x6");
+        find->findChild<QAbstractButton*>("BtnGoto")->click();
+        QCOMPARE(Main->Editor1->CaretPosition(), 6);
+        Main->Search.SetFind("");
+        Run("ActFindNext");
+        QCOMPARE(Dialogs->Infos.last(),
+                 QString("The string to find is empty, operation cancelled"));
     }
 
     void selectAllAndPurge() {

@@ -1,0 +1,158 @@
+#include "FindCommands.h"
+
+#include "StateStream.h"
+#include "vgHexEditor.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QScopedValueRollback>
+#include <algorithm>
+
+namespace octaro {
+
+namespace {
+
+// Often enough for the window to feel alive, rare enough to cost nothing next to the scan.
+constexpr qint64 kProgressPeriodMs = 50;
+
+// Hooks the stream's search progress for one command: the wait layer shows it, the window keeps
+// painting and the user may cancel. The previous hook comes back afterwards.
+class TProgressScope {
+public:
+    TProgressScope(TFindHost& host, TvgHexEditor& editor, TStateStream& stream)
+        : FStream(stream), FPrevious(std::move(stream.OnSearchProgress)) {
+        stream.OnSearchProgress = [this, &host, &editor](int64_t done, int64_t total) {
+            if (!FTick.isValid() || FTick.elapsed() >= kProgressPeriodMs) {
+                host.WaitProgress(done, total);
+                QCoreApplication::processEvents();
+                FTick.start();
+            }
+            // a document switched meanwhile is no longer the one the results would go to
+            FCancelled = host.WaitCancelled() || editor.Stream() != &FStream;
+            return !FCancelled;
+        };
+    }
+    ~TProgressScope() { FStream.OnSearchProgress = std::move(FPrevious); }
+    TProgressScope(const TProgressScope&) = delete;
+    TProgressScope& operator=(const TProgressScope&) = delete;
+
+    bool Cancelled() const { return FCancelled; }
+
+private:
+    TStateStream& FStream;
+    TSearchProgress FPrevious;
+    QElapsedTimer FTick;
+    bool FCancelled = false;
+};
+
+void Select(TvgHexEditor& editor, int64_t start, qsizetype count) {
+    editor.SetSelStart(start);
+    editor.SetSelCount(int(count));
+    editor.Repaint();
+}
+
+// The match of `a` bytes at the position becomes `r`: what both share is overwritten, then the
+// rest of the match is deleted or the rest of `r` inserted; every step journalled.
+void WriteReplacement(TStateStream& stream, int32_t a, const QByteArray& r) {
+    const int64_t m = stream.GetPos();
+    const int32_t c = int32_t(r.size());
+    const int32_t shared = std::min(a, c);
+    stream.Overwrite(r.constData(), shared, true);
+    // some streams leave the position alone after an overwrite
+    stream.SetPos(m + shared);
+    if (c < a)
+        stream.Delete(a - c, true);
+    else if (c > a)
+        stream.Insert(r.constData() + a, c - a, true);
+}
+
+} // namespace
+
+bool TFindCommands::Begin(const QString& emptyInfo) {
+    FHost.ShowWait(QStringLiteral("searching..."));
+    if (FSearch.FindText.isEmpty()) {
+        FHost.ShowInfo(emptyInfo);
+        FHost.ShowFindWidget();
+        FHost.HideWait();
+        return false;
+    }
+    FHost.AddRecentSearch(FromAnsi(FSearch.FindText));
+    return true;
+}
+
+TFindCommands::TResult TFindCommands::Search(TvgHexEditor& editor, const QByteArray& pattern) {
+    TStateStream& stream = *editor.Stream();
+    // the search starts at the caret; after a replacement the stream's position lies beyond it
+    stream.SetPos(editor.CaretPosition());
+    TProgressScope progress(FHost, editor, stream);
+    const auto find = FSearch.Backward ? &TStateStream::FindBackward : &TStateStream::FindForward;
+    const int64_t match = (stream.*find)(pattern.constData(), int32_t(pattern.size()),
+                                         FSearch.Masking, FSearch.MaskByte, FSearch.Range);
+    return {match, progress.Cancelled()};
+}
+
+void TFindCommands::ReportCancelled() {
+    FHost.HideWait();
+    FHost.Notify(QStringLiteral("search cancelled"));
+}
+
+void TFindCommands::FindNext(TvgHexEditor& editor) {
+    if (!editor.Stream() || FBusy) return;
+    QScopedValueRollback busy(FBusy, true);
+    if (!Begin(QStringLiteral("The string to find is empty, operation cancelled"))) return;
+    const QByteArray pattern = FSearch.Pattern();
+    const TResult found = Search(editor, pattern);
+    if (found.Cancelled) return ReportCancelled();
+    if (found.Match < 0) {
+        // the next search goes on after the window this one covered
+        editor.SetCaretPosition(editor.Stream()->GetPos());
+        editor.Repaint();
+        FHost.HideWait();
+        FHost.Notify(QStringLiteral("no match"));
+        return;
+    }
+    // one byte past the match, so that the next search does not find it again
+    editor.SetCaretPosition(FSearch.Backward ? found.Match - 1 : found.Match + 1);
+    Select(editor, found.Match, pattern.size());
+    FHost.HideWait();
+    FHost.Notify(QStringLiteral("match found"));
+}
+
+void TFindCommands::ReplaceNext(TvgHexEditor& editor) {
+    if (!editor.Stream() || FBusy) return;
+    QScopedValueRollback busy(FBusy, true);
+    if (!Begin(QStringLiteral("The string to find is empty. operation cancelled"))) return;
+    FHost.AddRecentReplacement(FromAnsi(FSearch.ReplaceText));
+    const QByteArray pattern = FSearch.Pattern();
+    const TResult found = Search(editor, pattern);
+    if (found.Cancelled) return ReportCancelled();
+    if (found.Match < 0) {
+        FHost.HideWait();
+        editor.SetCaretPosition(editor.Stream()->GetPos());
+        editor.Repaint();
+        FHost.Notify(QStringLiteral("no match"));
+        return;
+    }
+    TStateStream& stream = *editor.Stream();
+    const QByteArray replacement = FSearch.Replacement();
+    editor.SetCaretPosition(found.Match);
+    WriteReplacement(stream, int32_t(pattern.size()), replacement);
+    // the caret stays on the replacement's first byte, without another journalled move
+    stream.SetPos(found.Match);
+    editor.UpdateMetrics();
+    editor.Realign();
+    editor.SyncCaretFromStream();
+    FHost.HideWait();
+    Select(editor, found.Match, replacement.size());
+    FHost.Notify(QStringLiteral("match found and replaced"));
+}
+
+bool Goto(TvgHexEditor& editor, const QString& addressText) {
+    if (!editor.Stream()) return false;
+    const std::optional<int64_t> address = ParseAddress(addressText);
+    if (!address) return false;
+    editor.SetCaretPosition(*address);
+    return true;
+}
+
+} // namespace octaro
