@@ -1,8 +1,10 @@
 #include "MainUnit.h"
 
 #include "Bookmarks.h"
+#include "Notifier.h"
 #include "StateStreams.h"
 #include "ToolWindow.h"
+#include "WaitLayer.h"
 #include "Widget_file.h"
 #include "Widget_find.h"
 #include "vgHexEditor.h"
@@ -12,10 +14,12 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTableWidget>
 #include <algorithm>
+#include <climits>
 
 namespace octaro {
 
@@ -42,6 +46,17 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
             [this] { FFindCommands->ReplaceNext(*Editor1); });
     CreateStatusLine();
     CreateWidgets();
+    CreateCaptionBar();
+    FNotifier = new TNotifier(Editor1);
+    FNotifier->setObjectName("Notifier");
+    FWaitLayer = new TWaitLayer(this);
+    FWaitLayer->setObjectName("WaitLayer");
+    FWaitLayer->SetWorkspace(Editor1);
+    // at most half the narrowest monitor's width, so the window fits beside another on any
+    int narrowest = INT_MAX;
+    for (QScreen* screen : QGuiApplication::screens())
+        narrowest = std::min(narrowest, screen->availableGeometry().width());
+    if (narrowest != INT_MAX) setMinimumWidth(narrowest / 2);
     qApp->installEventFilter(this);
     connect(&FUpdateTimer, &QTimer::timeout, this, &TMainForm::Updater);
     FUpdateTimer.start(40);
@@ -199,7 +214,10 @@ void TMainForm::SetGroupThresh(int thresh) {
 
 void TMainForm::Notify(const QString& text) {
     FLastNotification = text;
-    if (OctaroOptions & oNotify) statusBar()->showMessage(text, 5200);
+    if (OctaroOptions & oNotify) {
+        FNotifier->move(8, 8); // the top left of the editor area
+        FNotifier->Notify(text);
+    }
 }
 
 TDialogs::TAnswer TMainForm::ConfirmBox(const QString& text) {
@@ -216,8 +234,7 @@ void TMainForm::ShowError(const QString& text) {
     FDialogs->Error(this, text);
 }
 
-// --- find, replace and goto
-// ------------------------------------------------------------------------
+// --- find, replace and goto ----------------------------------------------------------------------
 
 void TMainForm::ShowFindWidget() {
     Action("ActWidgetFind")->trigger();
@@ -227,28 +244,19 @@ void TMainForm::ShowFindWidget() {
 void TMainForm::AddRecentSearch(const QString&) {}
 void TMainForm::AddRecentReplacement(const QString&) {}
 
-// --- wait layer
-// ------------------------------------------------------------------------------------
+// --- wait layer ---------------------------------------------------------------------------------
 
 void TMainForm::ShowWait(const QString& text) {
-    FWaitCancelled = false;
-    centralWidget()->setEnabled(false);
-    statusBar()->showMessage(text);
-    QCoreApplication::processEvents();
+    FWaitLayer->ShowWait(text);
 }
-
 void TMainForm::HideWait() {
-    centralWidget()->setEnabled(true);
-    statusBar()->clearMessage();
-    QCoreApplication::processEvents();
+    FWaitLayer->HideWait();
 }
-
 void TMainForm::WaitProgress(int64_t done, int64_t total) {
-    if (total > 0) statusBar()->showMessage(QString("searching... %1%").arg(done * 100 / total));
+    FWaitLayer->SetProgress(done, total);
 }
-
 bool TMainForm::WaitCancelled() {
-    return FWaitCancelled;
+    return FWaitLayer->Cancelled();
 }
 
 // --- update timer --------------------------------------------------------------------------------

@@ -24,6 +24,8 @@ class TStateStream;
 class TvgHexEditor;
 class TToolWindow;
 class TDocumentsWidgetForm;
+class TNotifier;
+class TWaitLayer;
 
 class TMainForm : public QMainWindow, public TFindHost {
     Q_OBJECT
@@ -115,6 +117,7 @@ protected:
 
 private:
     void CreateActions();
+    void CreateCaptionBar();
     void CreateStatusLine();
     void CreateWidgets();
     QWidget* TextBoxTarget() const;
@@ -136,7 +139,8 @@ private:
     int FCommonGroupThresh = 128;
     QString FLastNotification;
     std::unique_ptr<TFindCommands> FFindCommands;
-    bool FWaitCancelled = false;
+    TNotifier* FNotifier = nullptr;
+    TWaitLayer* FWaitLayer = nullptr;
 };
 
 } // namespace octaro

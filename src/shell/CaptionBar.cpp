@@ -1,0 +1,170 @@
+#include "CaptionBar.h"
+
+#include "WindowSnap.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+#include <QWindow>
+
+namespace octaro {
+
+namespace {
+
+// No style offers a "snap to half" glyph: a frame with its left half filled.
+QIcon SnapIcon(const QColor& color) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(color);
+    painter.drawRect(2, 3, 11, 9);
+    painter.fillRect(3, 4, 5, 8, color);
+    return QIcon(pixmap);
+}
+
+QList<QRect> WorkAreas() {
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
+    return areas;
+}
+
+} // namespace
+
+TCaptionBar::TCaptionBar(QWidget* parent) : QWidget(parent) {
+    setObjectName("CaptionBar");
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    FLeft = new QHBoxLayout;
+    FLeft->setSpacing(2);
+    layout->addLayout(FLeft);
+    FTitle = new QLabel(this);
+    FTitle->setObjectName("LblTitle");
+    FTitle->setAlignment(Qt::AlignCenter);
+    layout->addWidget(FTitle, 1);
+
+    QToolButton* snap = AddButton("BtnSnap", tr("Snap"));
+    snap->setIcon(SnapIcon(palette().color(QPalette::ButtonText)));
+    QToolButton* minimize = AddButton("BtnMinimize", tr("Minimize"));
+    minimize->setIcon(style()->standardIcon(QStyle::SP_TitleBarMinButton));
+    FMaximize = AddButton("BtnMaximize", tr("Maximize"));
+    QToolButton* close = AddButton("BtnClose", tr("Close"));
+    close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+
+    connect(snap, &QToolButton::clicked, this, &TCaptionBar::Snap);
+    connect(minimize, &QToolButton::clicked, this, &TCaptionBar::Minimize);
+    connect(FMaximize, &QToolButton::clicked, this, &TCaptionBar::ToggleMaximized);
+    connect(close, &QToolButton::clicked, this, [this] { window()->close(); });
+    WatchWindow();
+}
+
+QToolButton* TCaptionBar::AddButton(const char* name, const QString& text) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setAccessibleName(text);
+    button->setStatusTip(text);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    layout()->addWidget(button);
+    return button;
+}
+
+void TCaptionBar::AddLeftWidget(QWidget* widget) {
+    FLeft->addWidget(widget);
+}
+
+QString TCaptionBar::Title() const {
+    return FTitle->text();
+}
+
+void TCaptionBar::ToggleMaximized() {
+    if (window()->isMaximized())
+        window()->showNormal();
+    else
+        window()->showMaximized();
+}
+
+void TCaptionBar::Minimize() {
+    if (window()->windowState() & (Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+    emit Minimizing();
+    window()->showMinimized();
+}
+
+void TCaptionBar::Snap() {
+    QWidget* frame = window();
+    if (frame->windowState() != Qt::WindowNoState) frame->showNormal();
+    frame->setGeometry(SnapWindow(frame->geometry(), WorkAreas()));
+}
+
+// The bar is often made before it lands in its window: follow the window it ends up in.
+bool TCaptionBar::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange) WatchWindow();
+    return QWidget::event(event);
+}
+
+void TCaptionBar::WatchWindow() {
+    if (FWatched == window()) return;
+    if (FWatched) FWatched->removeEventFilter(this);
+    FWatched = window();
+    if (FWatched != this) FWatched->installEventFilter(this);
+    UpdateFromWindow();
+}
+
+bool TCaptionBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FWatched &&
+        (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::WindowStateChange))
+        UpdateFromWindow();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TCaptionBar::UpdateFromWindow() {
+    FTitle->setText(window()->windowTitle());
+    const bool maximized = window()->isMaximized();
+    FMaximize->setIcon(style()->standardIcon(maximized ? QStyle::SP_TitleBarNormalButton
+                                                       : QStyle::SP_TitleBarMaxButton));
+    FMaximize->setAccessibleName(maximized ? tr("Restore") : tr("Maximize"));
+}
+
+void TCaptionBar::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    FPressed = true;
+    FMovingByHand = false;
+    FPressOffset = event->globalPosition().toPoint() - window()->frameGeometry().topLeft();
+}
+
+// The move starts past the drag distance, so that a double click stays a double click.
+void TCaptionBar::mouseMoveEvent(QMouseEvent* event) {
+    if (!FPressed) return QWidget::mouseMoveEvent(event);
+    const QPoint global = event->globalPosition().toPoint();
+    if (!FMovingByHand) {
+        const QPoint start = window()->frameGeometry().topLeft() + FPressOffset;
+        if ((global - start).manhattanLength() < QApplication::startDragDistance()) return;
+        QWindow* handle = window()->windowHandle();
+        if (handle && handle->startSystemMove()) {
+            FPressed = false;
+            return;
+        }
+        // a maximised window stays where it is when the window manager cannot move it
+        if (window()->isMaximized()) return;
+        FMovingByHand = true;
+    }
+    window()->move(global - FPressOffset);
+}
+
+void TCaptionBar::mouseReleaseEvent(QMouseEvent* event) {
+    FPressed = false;
+    FMovingByHand = false;
+    QWidget::mouseReleaseEvent(event);
+}
+
+void TCaptionBar::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) ToggleMaximized();
+}
+
+} // namespace octaro
