@@ -456,6 +456,57 @@ private slots:
                  QString("The string to find is empty, operation cancelled"));
     }
 
+    void shortcutsRunTheCommands() {
+        const QString path = MakeFile("keys.bin", QByteArray("\x10\x20\x30\x20", 4));
+        Dialogs->FileNames = {path};
+        QApplication::setActiveWindow(Main.get());
+        Main->Editor1->setFocus();
+        QTest::keyClick(Main->Editor1, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(Main->DocumentCount(), 1);
+        Main->Search.SetFind("20");
+        Main->UpdateActions();
+        QTest::keyClick(Main->Editor1, Qt::Key_F3);
+        QCOMPARE(Main->Editor1->SelStart(), 1);
+        Main->UpdateActions();
+        QTest::keyClick(Main->Editor1, Qt::Key_F3);
+        QCOMPARE(Main->Editor1->SelStart(), 3);
+        QTest::keyClick(Main->Editor1, Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(Main->DocumentCount(), 0);
+    }
+
+    void ctrlCInATextBoxCopiesItsWholeText() {
+        Main->OpenFileInMemory(MakeFile("ctrlc.bin", QByteArray(4, '\x10')));
+        Main->Action("ActWidgetFind")->trigger();
+        QWidget* find = Main->WidgetWindow("ID_FIND");
+        auto* box = find->findChild<QLineEdit*>("TxtFind");
+        QApplication::setActiveWindow(find);
+        box->setFocus();
+        QTest::keyClicks(box, "DEAD BEEF");
+        box->setSelection(0, 2); // a part selected: the command still takes the whole text
+        const QString before = Main->LastNotification();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("DEAD BEEF"));
+        QCOMPARE(Main->LastNotification(), before);
+    }
+
+    void aFileLargerThan4GiBOpensFromDisk() {
+        const QString path = Dir.filePath("huge.bin");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(qint64(5) << 30));
+        }
+        QVERIFY(Main->OpenFileFromDiskStandard(path));
+        Main->Editor1->SetCaretPosition((qint64(5) << 30) - 1);
+        Type(Main->Editor1, "7E");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.seek((qint64(5) << 30) - 1));
+        QCOMPARE(file.read(1), QByteArray("\x7E"));
+        Main->Updater();
+        QVERIFY(Main->LblEditorInfos->text().startsWith("OFFS: 0x140000000   "));
+    }
+
     void selectAllAndPurge() {
         Main->OpenFileInMemory(MakeFile("all.bin", QByteArray(40, '\x01')));
         Run("ActSelAll");
