@@ -155,6 +155,7 @@ void TMainForm::ActCloseExecute() {
     TStateStream* document = Document(index);
     Editor1->SaveViewState(ViewStates[index]);
     const bool onDisk = FileExists(document->FileName);
+    if (onDisk) StoreCachedViewState(QString::fromStdString(document->FileName), ViewStates[index]);
     if (dynamic_cast<TStateMemoryStream*>(document) &&
         (!(OctaroOptions & oPurgeHistoryOnSave) || !onDisk) && document->IsModified() &&
         ConfirmBox(QuotedName(QString::fromStdString(document->FileName)) +

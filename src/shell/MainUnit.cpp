@@ -151,11 +151,14 @@ void TMainForm::RegisterDocument(std::unique_ptr<TStateStream> stream, const QSt
     stream->FileName = fileName.toStdString();
     Streams.push_back(std::move(stream));
     ViewStates.push_back(QByteArray());
+    if (fromFile) LoadCachedViewState(fileName, ViewStates.back());
+    const bool cached = !ViewStates.back().isEmpty();
     ActivateDocument(DocumentCount() - 1);
-    // no cached view yet: documents start with the default layout and the caret at 0
-    Editor1->ApplyLayout(DefaultLayout);
-    Editor1->SetCaretPosition(0);
-    (void)fromFile; // the recent files list takes file documents once it exists
+    if (!cached) {
+        Editor1->ApplyLayout(DefaultLayout);
+        Editor1->SetCaretPosition(0); // the journal's base row
+    }
+    if (fromFile) AddRecentFile(fileName);
 }
 
 void TMainForm::ActivateDocument(int index) {
@@ -261,7 +264,18 @@ bool TMainForm::WaitCancelled() {
 
 // --- update timer --------------------------------------------------------------------------------
 
+// Where the settings, the editor cache and the recent lists plug in; they arrive with their
+// own issues.
+void TMainForm::DeferredStartup() {}
+void TMainForm::LoadCachedViewState(const QString&, QByteArray&) {}
+void TMainForm::StoreCachedViewState(const QString&, const QByteArray&) {}
+void TMainForm::AddRecentFile(const QString&) {}
+
 void TMainForm::Updater() {
+    if (!FStarted) {
+        FStarted = true;
+        DeferredStartup();
+    }
     const bool shift = QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
     LblKeyboardstatus->setText(QString("%1 %2 %3")
                                    .arg(Editor1->OverwriteMode() ? "OVW" : "INS", 5)

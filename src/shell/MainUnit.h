@@ -116,6 +116,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void DeferredStartup();
+    void LoadCachedViewState(const QString& fileName, QByteArray& state);
+    void StoreCachedViewState(const QString& fileName, const QByteArray& state);
+    void AddRecentFile(const QString& path);
     void CreateActions();
     void CreateCaptionBar();
     void CreateStatusLine();
@@ -135,6 +139,7 @@ private:
     TDocumentsWidgetForm* FDocumentsForm = nullptr;
     QTimer FUpdateTimer;
     int FConfirmations = 0;
+    bool FStarted = false;
     int FCommonHistoryLimit = 1024;
     int FCommonGroupThresh = 128;
     QString FLastNotification;
