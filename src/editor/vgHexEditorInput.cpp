@@ -13,11 +13,7 @@ namespace octaro {
 namespace {
 
 int HexValue(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9') return u - '0';
-    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
-    return -1;
+    return HexDigitValue(c.unicode());
 }
 
 } // namespace

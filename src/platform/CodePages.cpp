@@ -110,6 +110,13 @@ uint8_t OemToAnsi(uint8_t b) {
     return kOemToAnsi[b];
 }
 
+int HexDigitValue(char16_t c) {
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    return -1;
+}
+
 int UnicodeToAnsi(char16_t c) {
     for (int b = 0; b < 256; ++b)
         if (kCp1252ToUnicode[b] == c) return b;

@@ -12,5 +12,7 @@ int UnicodeToAnsi(char16_t c);
 // One character from one page to the other (CharToOem / OemToChar).
 uint8_t AnsiToOem(uint8_t b);
 uint8_t OemToAnsi(uint8_t b);
+// The value of a hexadecimal digit (0-9, A-F, a-f), -1 for any other character.
+int HexDigitValue(char16_t c);
 
 } // namespace octaro
