@@ -40,9 +40,13 @@ test: test-main test-asan
 test-main: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# The non-GUI layers again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The non-GUI layers again under AddressSanitizer and UndefinedBehaviorSanitizer, built with clang
+# so that the script compiler's libFuzzer target runs too. A tree configured for another compiler
+# is configured afresh.
 test-asan: setup
+	@grep -qs '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' $(ASAN_BUILD)/CMakeCache.txt || rm -rf $(ASAN_BUILD)
 	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DOCTARO_GUI=OFF -DOCTARO_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -1,0 +1,49 @@
+#include "Q2_error.h"
+
+#include <array>
+
+namespace octaro::script {
+
+namespace {
+
+constexpr std::array ErrorTexts{
+#define Q2_ERROR_TEXT(id, text) text,
+    Q2_ERRORS(Q2_ERROR_TEXT)
+#undef Q2_ERROR_TEXT
+};
+
+} // namespace
+
+const char* ErrorText(TQ2Error error) {
+    return ErrorTexts[size_t(error)];
+}
+
+TLogLine::TLogLine(const TTextPosition& position, std::string_view message, std::string_view detail,
+                   std::string_view extra)
+    : Position(position), FDetailAt(uint32_t(message.size())),
+      FExtraAt(uint32_t(message.size() + detail.size())) {
+    FTexts.reserve(message.size() + detail.size() + extra.size());
+    FTexts.append(message).append(detail).append(extra);
+}
+
+void TEngineLog::Write(TLogCat cat, const TTextPosition& position, std::string_view message,
+                       std::string_view detail, std::string_view extra) {
+    if (!Logs(cat)) return;
+    FLines.emplace_back(position, message, detail, extra);
+    if (OnNewLine) OnNewLine();
+}
+
+void TEngineLog::Error(TQ2Error error, const TTextPosition& position, std::string_view detail,
+                       std::string_view extra) {
+    ++FErrorCount;
+    if (!Logs(lcErrors)) return;
+    FLines.emplace_back(position, ErrorText(error), detail, extra);
+    if (OnError) OnError(position, int(FLines.size()) - 1);
+}
+
+void TEngineLog::Reset() {
+    FLines.clear();
+    FErrorCount = 0;
+}
+
+} // namespace octaro::script

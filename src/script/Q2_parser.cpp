@@ -1,0 +1,231 @@
+#include "Q2_parser.h"
+
+#include "ScriptText.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace octaro::script {
+
+namespace {
+
+bool IsSeparator(char c) {
+    return c == 8 || c == 9 || c == 10 || c == 12 || c == 13 || c == 32;
+}
+
+bool StartsWithNoCase(std::string_view text, size_t at, std::string_view what) {
+    return !what.empty() && text.size() - at >= what.size() &&
+           SameText(text.substr(at, what.size()), what);
+}
+
+std::string WithoutBlanks(std::string data) {
+    std::erase_if(data, [](char c) { return (c >= 1 && c <= 20) || c == ' '; });
+    return data;
+}
+
+} // namespace
+
+// One pass over a text. Each turn of the loop takes at most one word and one sign, skips one
+// run of white space, or moves one character into the data text: Column counts these turns.
+class TQ2Parser::TLexRun {
+public:
+    TLexRun(TQ2Parser& parser, std::string_view text, TParserData& tokens)
+        : P(parser), FText(text), FTokens(tokens) {
+        for (int i = 0; i < TokenCount; ++i) {
+            if (!P.FTokens[size_t(i)].IsSign || P.FTokens[size_t(i)].Text.size() != 1) continue;
+            const auto c = static_cast<unsigned char>(P.FTokens[size_t(i)].Text[0]);
+            FIsSignChar[c] = true; // disabled signs still let a word start after them
+            if (!P.FDisabled[size_t(i)] && FSignAt[c] < 0) FSignAt[c] = i;
+        }
+    }
+
+    void Run() {
+        while (FPos < FText.size())
+            Turn();
+    }
+
+private:
+    bool InComment() const { return FInLineComment || FInBlockComment; }
+
+    void Turn() {
+        if (!FInString) {
+            if (StartsWithNoCase(FText, FPos, P.SkipLine)) FInLineComment = true;
+            if (StartsWithNoCase(FText, FPos, P.SkipBegin)) FInBlockComment = true;
+        }
+        const bool wordMayStart = FPos == 0 || FSkippedBefore || IsSeparator(FText[FPos - 1]) ||
+                                  FIsSignChar[static_cast<unsigned char>(FText[FPos - 1])];
+        bool taken = wordMayStart && TakeWord();
+        taken = TakeSign() || taken;
+        const bool skipped = SkipWhiteSpace();
+        if (!taken && !skipped) {
+            if (!InComment()) FData += FText[FPos];
+            ++FPos;
+        }
+        bool endedBlock = false;
+        if (FInBlockComment && StartsWithNoCase(FText, FPos, P.SkipEnd)) {
+            FInBlockComment = false;
+            FPos += P.SkipEnd.size();
+            endedBlock = true;
+        }
+        FSkippedBefore = skipped || endedBlock;
+        P.FCharPos = int32_t(FPos + 1);
+        ++P.FColumn;
+    }
+
+    bool TakeWord() {
+        if (FInString || InComment()) return false; // a word there is only text
+        for (int i = 0; i < tkObjectBegin; ++i) {
+            if (P.FDisabled[size_t(i)]) continue;
+            const std::string& word = P.FTokens[size_t(i)].Text;
+            const size_t after = FPos + word.size();
+            if (after >= FText.size() || !IsSeparator(FText[after])) continue;
+            if (!StartsWithNoCase(FText, FPos, word)) continue;
+            Append(i);
+            if (FText[after] == '\r') {
+                ++P.FLine;
+                P.FColumn = 0;
+            }
+            FPos = after + 1;
+            return true;
+        }
+        return false;
+    }
+
+    bool TakeSign() {
+        if (FPos >= FText.size() || InComment()) return false;
+        const int sign = FSignAt[static_cast<unsigned char>(FText[FPos])];
+        if (sign < 0) return false;
+        if (sign == tkStringDelimiter) {
+            FInString = !FInString;
+        } else if (FInString) {
+            return false;
+        }
+        Append(sign);
+        FPos += 1;
+        return true;
+    }
+
+    bool SkipWhiteSpace() {
+        if (FInString) return false;
+        bool skipped = false;
+        while (FPos < FText.size() && IsSeparator(FText[FPos])) {
+            if (FText[FPos] == '\r') {
+                ++P.FLine;
+                P.FColumn = 0;
+                FInLineComment = false;
+            }
+            ++FPos;
+            skipped = true;
+        }
+        return skipped;
+    }
+
+    void Append(int token) {
+        TTextPosition position;
+        position.CharPos = int32_t(FPos + 1);
+        position.Column = P.FColumn;
+        position.Line = P.FLine;
+        position.FileName = P.FFileName;
+        if (P.AutoRemoveBlanks) FData = WithoutBlanks(std::move(FData));
+        FTokens.Append(token, FData, position);
+        FData.clear();
+    }
+
+    TQ2Parser& P;
+    std::string_view FText;
+    TParserData& FTokens;
+    std::array<int, 256> FSignAt = MakeNoSigns();
+    std::array<bool, 256> FIsSignChar{};
+    size_t FPos = 0;
+    std::string FData;
+    bool FInString = false;
+    bool FInLineComment = false;
+    bool FInBlockComment = false;
+    bool FSkippedBefore = false;
+
+    static std::array<int, 256> MakeNoSigns() {
+        std::array<int, 256> none;
+        none.fill(-1);
+        return none;
+    }
+};
+
+TTokenWords TParserData::operator[](size_t i) const {
+    const TEntry& e = FEntries[i];
+    TTokenWords t;
+    t.TokenWord = e.TokenWord;
+    t.Text = std::string_view(e.Text, e.Length);
+    t.TextPos.CharPos = e.CharPos;
+    t.TextPos.Column = e.Column;
+    t.TextPos.Line = e.Line;
+    t.TextPos.FileName = FFiles[e.File];
+    return t;
+}
+
+void TParserData::Append(int32_t tokenWord, std::string_view text, const TTextPosition& position) {
+    FEntries.push_back({Keep(text), uint32_t(text.size()), position.CharPos, position.Column,
+                        position.Line, FileIndex(position.FileName), uint8_t(tokenWord)});
+}
+
+void TParserData::clear() {
+    FEntries.clear();
+    FBlocks.clear();
+    FBlockLeft = 0;
+    FBlockEnd = nullptr;
+    FFiles.assign(1, TFileName());
+}
+
+// Texts never move once kept, so views of them survive later appends.
+const char* TParserData::Keep(std::string_view text) {
+    if (text.empty()) return nullptr;
+    constexpr size_t BlockSize = 64 * 1024;
+    if (text.size() > FBlockLeft) {
+        const size_t size = std::max(BlockSize, text.size());
+        FBlocks.push_back(std::make_unique<char[]>(size));
+        FBlockEnd = FBlocks.back().get();
+        FBlockLeft = size;
+    }
+    char* kept = FBlockEnd;
+    std::memcpy(kept, text.data(), text.size());
+    FBlockEnd += text.size();
+    FBlockLeft -= text.size();
+    return kept;
+}
+
+// a file's tokens come in one run, so only the latest file needs comparing
+uint32_t TParserData::FileIndex(const TFileName& file) {
+    if (!(FFiles.back() == file)) FFiles.push_back(file);
+    return uint32_t(FFiles.size() - 1);
+}
+
+TQ2Parser::TQ2Parser() : FDisabled(TokenCount, false) {
+    FTokens.reserve(TokenCount);
+    for (const TTokenDef& def : TokenTable)
+        FTokens.push_back({def.Text, def.Name, def.IsSign});
+}
+
+void TQ2Parser::SetTokenDisabled(int index, bool disabled) {
+    if (index >= 0 && index < int(FDisabled.size())) FDisabled[size_t(index)] = disabled;
+}
+
+void TQ2Parser::ParseText(std::string_view text, TParserData& tokens) {
+    if (!LanguageSet()) return;
+    FCharPos = 1;
+    FColumn = 1;
+    FLine = 0;
+    TLexRun(*this, text, tokens).Run();
+}
+
+void TQ2Parser::ParseFile(const std::string& fileName, TParserData& tokens) {
+    const std::string text = LoadScriptFile(fileName);
+    FFileName = TFileName(fileName);
+    try {
+        ParseText(text, tokens);
+    } catch (...) {
+        FFileName = {};
+        throw;
+    }
+    FFileName = {};
+}
+
+} // namespace octaro::script

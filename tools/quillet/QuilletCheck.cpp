@@ -1,0 +1,126 @@
+#include "QuilletCheck.h"
+
+#include "HostVariables.h"
+#include "Quillet2.h"
+#include "ScriptText.h"
+
+#include <array>
+#include <exception>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+namespace octaro::quillet {
+
+using namespace octaro::script;
+
+namespace {
+
+// the handle the command line's dispatcher would be called by
+constexpr int32_t DispatcherHandle = 1;
+
+constexpr std::array<std::pair<std::string_view, TLogCat>, 5> CategoryNames{{
+    {"tokens", lcTokens},
+    {"newdata", lcNewData},
+    {"errors", lcErrors},
+    {"newarg", lcNewArg},
+    {"newfunction", lcNewFunction},
+}};
+
+constexpr const char* Usage = "usage: quillet check [--log CATEGORIES] [--ext DIR] FILE";
+
+struct TCommand {
+    TCheckOptions Options;
+    std::string File;
+};
+
+// Nothing, with the reason in `error`, when the arguments are wrong.
+std::optional<TCommand> ParseArguments(int argc, const char* const* argv, std::string& error) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (args.empty() || args[0] != "check") {
+        error = Usage;
+        return std::nullopt;
+    }
+    TCommand command;
+    bool haveFile = false;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const bool option = args[i] == "--log" || args[i] == "--ext";
+        if (option && i + 1 >= args.size()) {
+            error = "quillet: " + std::string(args[i]) + " needs a value";
+            return std::nullopt;
+        }
+        if (args[i] == "--log") {
+            const auto level = ParseLogCategories(args[++i]);
+            if (!level) {
+                error = "quillet: unknown log category in '" + std::string(args[i]) +
+                        "' (tokens,newdata,errors,newarg,newfunction)";
+                return std::nullopt;
+            }
+            command.Options.LogLevel = *level;
+        } else if (args[i] == "--ext") {
+            command.Options.ExtDir = args[++i];
+        } else if (haveFile || (args[i].starts_with("--") && args[i].size() > 2)) {
+            error = Usage;
+            return std::nullopt;
+        } else {
+            command.File = args[i];
+            haveFile = true;
+        }
+    }
+    if (!haveFile) error = Usage;
+    return haveFile ? std::optional(command) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<TLogLevel> ParseLogCategories(std::string_view list) {
+    TLogLevel level;
+    while (!list.empty()) {
+        const size_t comma = list.find(',');
+        const std::string_view name = list.substr(0, comma);
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+        if (name.empty()) continue;
+        bool known = false;
+        for (const auto& [text, cat] : CategoryNames) {
+            if (SameText(name, text)) {
+                level.Include(cat);
+                known = true;
+            }
+        }
+        if (!known) return std::nullopt;
+    }
+    return level;
+}
+
+int CheckText(const std::string& text, const TCheckOptions& options, std::ostream& out) {
+    TQuillet engine;
+    engine.SetLogLevel(options.LogLevel);
+    engine.ExtDir = options.ExtDir;
+    engine.OnPrepareVariables = [](TQuillet& e) { DeclareHostVariables(e, DispatcherHandle); };
+    // until the linker is in, a check succeeds when the parse does
+    const bool ok = engine.Parse(text);
+    for (const TLogLine& line : engine.Log()) {
+        out << line.Position.Line << '\t' << line.Position.Column << '\t' << line.Message() << '\t'
+            << line.Detail() << "  " << line.Extra() << '\n';
+    }
+    return ok ? 0 : 1;
+}
+
+int RunQuillet(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    std::string error;
+    const auto command = ParseArguments(argc, argv, error);
+    if (!command) {
+        err << error << '\n';
+        return 2;
+    }
+    std::string text;
+    try {
+        text = LoadScriptFile(command->File);
+    } catch (const std::exception&) {
+        err << "quillet: cannot read " << command->File << '\n';
+        return 2;
+    }
+    return CheckText(text, command->Options, out);
+}
+
+} // namespace octaro::quillet
