@@ -1,0 +1,70 @@
+#include "Widget_Template.h"
+
+#include "vgDockableWidget.h"
+
+#include <QResizeEvent>
+
+namespace octaro {
+
+TTemplateWidgetForm::TTemplateWidgetForm(const QString& uniqueId, const QString& caption,
+                                         QWidget* content, const QSize& clientSize, bool sizeable,
+                                         QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint), Widget(new TvgDockableWidget),
+      FRoot(new TvgControl(this)), FWidget(Widget) {
+    setWindowTitle(caption);
+    FRoot->setObjectName("Root");
+    Widget->setObjectName("Widget");
+    Widget->SetUniqueID(uniqueId);
+    Widget->SetText(caption);
+    Widget->SetContent(content);
+    connect(Widget, &TvgDockableWidget::OnClose, this, &TTemplateWidgetForm::WidgetClose);
+    connect(Widget, &TvgDockableWidget::OnUndock, this, &TTemplateWidgetForm::WidgetUndock);
+    resize(clientSize);
+    if (sizeable && content)
+        setMinimumSize((content->minimumSizeHint() + QSize(8, 24)).boundedTo(clientSize));
+    if (!sizeable) setFixedSize(clientSize);
+    FRoot->setGeometry(rect());
+    TakeWidgetBack();
+    hide();
+}
+
+TTemplateWidgetForm::~TTemplateWidgetForm() {
+    if (FWidget && !isAncestorOf(FWidget)) delete FWidget;
+}
+
+QWidget* TTemplateWidgetForm::Content() const {
+    return FWidget ? FWidget->Content() : nullptr;
+}
+
+void TTemplateWidgetForm::TakeWidgetBack() {
+    if (Widget->parentWidget() != FRoot) Widget->setParent(FRoot);
+    Widget->SetPosition(QPointF(0, 0));
+    Widget->SetAlign(vaClient);
+    Widget->show();
+    FRoot->Realign();
+}
+
+void TTemplateWidgetForm::WidgetClose(QObject*) {
+    TakeWidgetBack();
+    hide();
+}
+
+void TTemplateWidgetForm::WidgetUndock(QObject*) {
+    TakeWidgetBack();
+    show();
+    raise();
+}
+
+void TTemplateWidgetForm::SetStayOnTop(bool onTop) {
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop); // hides the window
+    if (shown) show();
+}
+
+void TTemplateWidgetForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FRoot->setGeometry(rect());
+    FRoot->Realign();
+}
+
+} // namespace octaro
