@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QScrollArea>
 
 namespace octaro {
 
@@ -45,10 +46,22 @@ void TvgDockableWidget::SetContent(QWidget* content) {
     delete FContent;
     FContent = content;
     if (content) {
-        content->setParent(this);
-        content->show();
+        // a widget squeezed below its form's size scrolls instead of crushing the form
+        if (!FScroller) {
+            FScroller = new QScrollArea(this);
+            FScroller->setFrameShape(QFrame::NoFrame);
+            FScroller->setWidgetResizable(true);
+            FScroller->viewport()->setAutoFillBackground(false);
+        }
+        FScroller->setWidget(content);
+        content->setAutoFillBackground(false);
+        FScroller->show();
     }
     Realign();
+}
+
+QWidget* TvgDockableWidget::ContentFrame() const {
+    return FScroller;
 }
 
 TvgDockArea* TvgDockableWidget::DockArea() const {
@@ -116,7 +129,7 @@ void TvgDockableWidget::Realign() {
     if (FContent) {
         QRect inner = rect() - ContentPadding;
         inner.setSize(inner.size().expandedTo(QSize(0, 0)));
-        FContent->setGeometry(inner);
+        FScroller->setGeometry(inner);
     }
     TvgControl::Realign();
 }

@@ -9,6 +9,8 @@
 
 class QPropertyAnimation;
 
+class QScrollArea;
+
 namespace octaro {
 
 class TvgDockArea;
@@ -47,6 +49,8 @@ public:
     // The tool's form, placed inside the frame under the title bar; the widget owns it.
     void SetContent(QWidget* content);
     QWidget* Content() const { return FContent; }
+    // Where the content shows: it scrolls there when the widget is smaller than the form.
+    QWidget* ContentFrame() const;
     TvgDockTitleBar* TitleBar() const { return FTitleBar; }
 
     // The area the widget was last docked into; it stays set after the area's UndockAll until
@@ -90,6 +94,7 @@ private:
     QSizeF FSavedSize;
     TvgDockTitleBar* FTitleBar;
     QPointer<QWidget> FContent;
+    QScrollArea* FScroller = nullptr;
     QPropertyAnimation* FAnim;
 };
 

@@ -2,7 +2,7 @@
 #include "Bookmarks.h"
 #include "MainUnit.h"
 #include "StateStreams.h"
-#include "ToolWindow.h"
+#include "Widget_Template.h"
 #include "vgHexEditor.h"
 
 #include <QDesktopServices>

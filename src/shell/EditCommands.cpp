@@ -2,7 +2,8 @@
 // when there is one, otherwise on the current document.
 #include "MainUnit.h"
 #include "StateStream.h"
-#include "ToolWindow.h"
+#include "Widget_Template.h"
+#include "vgCustomClasses.h"
 #include "vgHexEditor.h"
 
 #include <QAction>
@@ -16,7 +17,7 @@
 namespace octaro {
 
 QWidget* TMainForm::TextBoxTarget() const {
-    for (TToolWindow* window : FWidgets)
+    for (TTemplateWidgetForm* window : FWidgets)
         if (qobject_cast<QLineEdit*>(window->focusWidget())) return window->focusWidget();
     return qobject_cast<QLineEdit*>(focusWidget()) ? focusWidget() : nullptr;
 }

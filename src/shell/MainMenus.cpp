@@ -1,7 +1,7 @@
 // The window's own caption bar with the "File", "Edit" and "Windows" menus.
 #include "CaptionBar.h"
 #include "MainUnit.h"
-#include "ToolWindow.h"
+#include "Widget_Template.h"
 
 #include <QAction>
 #include <QMenu>
@@ -55,7 +55,7 @@ void TMainForm::CreateCaptionBar() {
     }
     // floating tool windows go down with the main window
     connect(bar, &TCaptionBar::Minimizing, this, [this] {
-        for (TToolWindow* window : FWidgets)
+        for (TTemplateWidgetForm* window : FWidgets)
             window->hide();
     });
     setMenuWidget(bar);

@@ -3,10 +3,11 @@
 #include "Bookmarks.h"
 #include "Notifier.h"
 #include "StateStreams.h"
-#include "ToolWindow.h"
 #include "WaitLayer.h"
+#include "Widget_Template.h"
 #include "Widget_file.h"
 #include "Widget_find.h"
+#include "vgCustomClasses.h"
 #include "vgHexEditor.h"
 
 #include <QAction>
@@ -29,14 +30,14 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     setObjectName("MainForm");
     setWindowTitle("Octaro");
     AppName = QFileInfo(QCoreApplication::applicationFilePath()).fileName().section('.', 0, 0);
-    Editor1 = new TvgHexEditor(this);
+    Editor1 = new TvgHexEditor;
     Editor1->setObjectName("Editor1");
     QFont font("Consolas");
     font.setPixelSize(13);
     font.setBold(true);
     Editor1->SetFont(font);
     Editor1->SetCaretColor(QColor::fromRgba(0x60802020));
-    setCentralWidget(Editor1);
+    CreateWorkArea();
     Editor1->viewport()->setAcceptDrops(true);
     CreateActions();
     FFindCommands = std::make_unique<TFindCommands>(*this, Search);
@@ -108,26 +109,33 @@ void TMainForm::CreateWidgets() {
         Action("ActReplaceNext"));
     connect(find, &TFindWidgetForm::HintChanged, LblHints, &QLabel::setText);
     // the widget list, in its order: those that exist so far
-    FWidgets = {new TToolWindow("ID_DOC", "Documents", documents, this),
-                new TToolWindow("ID_EDIT", "Edition", edit, this),
-                new TToolWindow("ID_FILE", "File", file, this),
-                new TToolWindow("ID_FIND", "Find / Replace", find, this)};
+    FWidgets = {new TTemplateWidgetForm("ID_DOC", "Documents", documents, {292, 371}, true, this),
+                new TTemplateWidgetForm("ID_EDIT", "Edition", edit, {208, 198}, true, this),
+                new TTemplateWidgetForm("ID_FILE", "File", file, {240, 280}, true, this),
+                new TTemplateWidgetForm("ID_FIND", "Find / Replace", find, {240, 367}, true, this)};
     const std::pair<const char*, const char*> commands[] = {{"ActWidgetDocs", "ID_DOC"},
                                                             {"ActWidgetEdit", "ID_EDIT"},
                                                             {"ActWidgetFile", "ID_FILE"},
                                                             {"ActWidgetFind", "ID_FIND"}};
     for (auto [action, id] : commands)
         connect(Action(action), &QAction::triggered, this, [this, id = QString(id)] {
-            if (TToolWindow* window = WidgetWindow(id)) {
+            // a docked widget is already in sight
+            if (LeftDockArea->HasWidget(id) || RightDockArea->HasWidget(id)) return;
+            if (TTemplateWidgetForm* window = WidgetWindow(id)) {
                 window->show();
                 window->raise();
             }
         });
 }
 
-TToolWindow* TMainForm::WidgetWindow(const QString& uniqueId) const {
-    for (TToolWindow* window : FWidgets)
-        if (window->UniqueID() == uniqueId) return window;
+QWidget* TMainForm::WidgetContent(const QString& uniqueId) const {
+    TTemplateWidgetForm* window = WidgetWindow(uniqueId);
+    return window ? window->Content() : nullptr;
+}
+
+TTemplateWidgetForm* TMainForm::WidgetWindow(const QString& uniqueId) const {
+    for (TTemplateWidgetForm* window : FWidgets)
+        if (window->Widget->UniqueID() == uniqueId) return window;
     return nullptr;
 }
 
@@ -266,7 +274,16 @@ bool TMainForm::WaitCancelled() {
 
 // Where the settings, the editor cache and the recent lists plug in; they arrive with their
 // own issues.
-void TMainForm::DeferredStartup() {}
+void TMainForm::DeferredStartup() {
+    Folders = FindAppFolders(AppName);
+    if (!Folders.Error.isEmpty()) {
+        ShowError(Folders.Error);
+        close();
+        return;
+    }
+    ActDefaultScreenSetExecute();
+    LoadScreenSetFile(Folders.AppDataPath + "/CurrentScreenSet.txt");
+}
 void TMainForm::LoadCachedViewState(const QString&, QByteArray&) {}
 void TMainForm::StoreCachedViewState(const QString&, const QByteArray&) {}
 void TMainForm::AddRecentFile(const QString&) {}
@@ -310,7 +327,10 @@ void TMainForm::closeEvent(QCloseEvent* event) {
             return;
         }
     }
-    for (TToolWindow* window : FWidgets)
+    // the arrangement in force comes back at the next start
+    if (!Folders.AppDataPath.isEmpty())
+        SaveScreenSetFile(Folders.AppDataPath + "/CurrentScreenSet.txt");
+    for (TTemplateWidgetForm* window : FWidgets)
         window->close();
     event->accept();
 }

@@ -4,6 +4,7 @@
 
 #include "Dialogs.h"
 #include "FindCommands.h"
+#include "Folders.h"
 #include "HexMetrics.h"
 #include "Main_CommonTypes.h"
 #include "SearchStruct.h"
@@ -22,8 +23,11 @@ namespace octaro {
 
 class TStateStream;
 class TvgHexEditor;
-class TToolWindow;
+class TTemplateWidgetForm;
 class TDocumentsWidgetForm;
+class TvgDockArea;
+class TvgDockableWidget;
+class TWidgetBackup;
 class TNotifier;
 class TWaitLayer;
 
@@ -108,7 +112,24 @@ public:
     QLabel* LblEditorInfos = nullptr;
     QLabel* LblKeyboardstatus = nullptr;
     QLabel* LblHints = nullptr;
-    TToolWindow* WidgetWindow(const QString& uniqueId) const;
+    TTemplateWidgetForm* WidgetWindow(const QString& uniqueId) const;
+    // A widget's content form, wherever the widget is (floating or docked).
+    QWidget* WidgetContent(const QString& uniqueId) const;
+
+    // --- docking and screen sets ---
+    TvgDockArea* LeftDockArea = nullptr;
+    TvgDockArea* RightDockArea = nullptr;
+    TAppFolders Folders;
+    TvgDockableWidget* DockAreaWantWidget(TvgDockArea& area, const TWidgetBackup& backup);
+    void LeftDockAreaDockWidget(QObject* sender, TvgDockableWidget* widget);
+    void ActDefaultScreenSetExecute();
+    QByteArray SaveScreenSet();
+    // Raises EReadError for a damaged screen set; the default arrangement is then back.
+    void LoadScreenSet(const QByteArray& screenSet);
+    void SaveScreenSetFile(const QString& fileName);
+    // Nothing when the file does not exist; a damaged file is reported and the default
+    // arrangement stays.
+    void LoadScreenSetFile(const QString& fileName);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -121,6 +142,7 @@ private:
     void StoreCachedViewState(const QString& fileName, const QByteArray& state);
     void AddRecentFile(const QString& path);
     void CreateActions();
+    void CreateWorkArea();
     void CreateCaptionBar();
     void CreateStatusLine();
     void CreateWidgets();
@@ -135,7 +157,7 @@ private:
     std::vector<std::unique_ptr<TStateStream>> Streams;
     QList<QByteArray> ViewStates;
     QMap<QString, QAction*> FActions;
-    std::vector<TToolWindow*> FWidgets; // in the order of the widget list
+    std::vector<TTemplateWidgetForm*> FWidgets; // in the order of the widget list
     TDocumentsWidgetForm* FDocumentsForm = nullptr;
     QTimer FUpdateTimer;
     int FConfirmations = 0;

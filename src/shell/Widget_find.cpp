@@ -34,7 +34,7 @@ QLineEdit* FixedPitchBox(const char* name, const QString& hint = {}) {
     box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     // the hint doubles as the empty box's placeholder, so the two unlabelled boxes tell apart
     box->setPlaceholderText(hint);
-    if (!hint.isEmpty()) box->setMinimumWidth(box->fontMetrics().horizontalAdvance(hint) + 12);
+    box->setMinimumWidth(80); // narrow enough for a docked widget
     return box;
 }
 

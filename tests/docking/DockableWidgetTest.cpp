@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(widget.height(), 24);
         widget.SetContent(new QLabel("content"));
         widget.SetHeight(200);
-        QCOMPARE(widget.Content()->geometry(), QRect(4, 24, 42, 176));
+        QCOMPARE(widget.ContentFrame()->geometry(), QRect(4, 24, 42, 176));
     }
 
     void windowButtonFoldsAndUnfolds_data() {
@@ -213,7 +213,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(file->isVisible());
         QCOMPARE(file->geometry(), QRect(QPoint(0, 0), window->size()));
-        QCOMPARE(file->Content()->geometry(), QRect(4, 24, 232, 256));
+        QCOMPARE(file->ContentFrame()->geometry(), QRect(4, 24, 232, 256));
         window->resize(300, 400);
         QCOMPARE(file->geometry(), QRect(0, 0, 300, 400));
     }

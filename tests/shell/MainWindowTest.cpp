@@ -3,7 +3,8 @@
 #include "Bookmarks.h"
 #include "MainUnit.h"
 #include "StateStreams.h"
-#include "ToolWindow.h"
+#include "Widget_Template.h"
+#include "vgCustomClasses.h"
 #include "vgHexEditor.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -99,6 +101,12 @@ class MainWindowTest : public QObject {
     }
 
 private slots:
+    void initTestCase() {
+        // the data and documents folders of these runs
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+            qputenv(name, Dir.filePath(QString("env-") + name).toUtf8());
+    }
+
     void init() {
         auto dialogs = std::make_unique<TScriptedDialogs>();
         Dialogs = dialogs.get();
@@ -210,12 +218,13 @@ private slots:
 
     void aTextBoxTakesTheClipboardCommands() {
         Main->OpenFileInMemory(MakeFile("box.bin", QByteArray(4, '\x10')));
-        QWidget* documents = Main->WidgetWindow("ID_DOC");
+        Main->Action("ActWidgetDocs")->trigger();
+        QWidget* documents = Main->WidgetContent("ID_DOC");
         auto* box = new QLineEdit(documents);
         box->setText("search me");
-        documents->show();
+        box->show();
         box->setFocus();
-        QApplication::setActiveWindow(documents);
+        QApplication::setActiveWindow(documents->window());
         Main->Editor1->SetSelCount(2);
         Main->UpdateActions();
         const QString before = Main->LastNotification();
@@ -417,7 +426,7 @@ private slots:
         Main->OpenFileInMemory(
             MakeFile("find.bin", QByteArray("\x00\x41\x07\x43\x41\x42\x43\x00", 8)));
         Main->Action("ActWidgetFind")->trigger();
-        QWidget* find = Main->WidgetWindow("ID_FIND");
+        QWidget* find = Main->WidgetContent("ID_FIND");
         QVERIFY(find->isVisible());
         auto* text = find->findChild<QLineEdit*>("TxtFind");
         QTest::keyClicks(text, "41 3F 43");
@@ -439,7 +448,7 @@ private slots:
         Main->OpenFileInMemory(MakeFile("wide.bin", QByteArray("..A\x00"
                                                                "B\x00..",
                                                                8)));
-        QWidget* find = Main->WidgetWindow("ID_FIND");
+        QWidget* find = Main->WidgetContent("ID_FIND");
         QTest::keyClicks(find->findChild<QLineEdit*>("TxtFind"), "AB");
         find->findChild<QAbstractButton*>("ChkText")->click();
         find->findChild<QAbstractButton*>("ChkUni")->click();
@@ -477,9 +486,9 @@ private slots:
     void ctrlCInATextBoxCopiesItsWholeText() {
         Main->OpenFileInMemory(MakeFile("ctrlc.bin", QByteArray(4, '\x10')));
         Main->Action("ActWidgetFind")->trigger();
-        QWidget* find = Main->WidgetWindow("ID_FIND");
+        QWidget* find = Main->WidgetContent("ID_FIND");
         auto* box = find->findChild<QLineEdit*>("TxtFind");
-        QApplication::setActiveWindow(find);
+        QApplication::setActiveWindow(find->window());
         box->setFocus();
         QTest::keyClicks(box, "DEAD BEEF");
         box->setSelection(0, 2); // a part selected: the command still takes the whole text
@@ -505,6 +514,50 @@ private slots:
         QCOMPARE(file.read(1), QByteArray("\x7E"));
         Main->Updater();
         QVERIFY(Main->LblEditorInfos->text().startsWith("OFFS: 0x140000000   "));
+    }
+
+    void theFirstTickShowsTheDefaultArrangement() {
+        Main->Updater(); // the deferred start-up
+        QVERIFY(Main->Folders.Error.isEmpty());
+        QVERIFY(QFileInfo(Main->Folders.AppDataPath).isDir());
+        for (const char* id : {"ID_FILE", "ID_FIND", "ID_EDIT"})
+            QVERIFY2(Main->LeftDockArea->HasWidget(id), id);
+        QVERIFY(Main->RightDockArea->HasWidget("ID_DOC"));
+        QVERIFY(!Main->WidgetWindow("ID_FIND")->isVisible()); // docked: its window stays hidden
+        Main->Action("ActWidgetFind")->trigger();
+        QVERIFY(!Main->WidgetWindow("ID_FIND")->isVisible());
+    }
+
+    void theArrangementInForceComesBackAtTheNextStart() {
+        Main->Updater();
+        Main->LeftDockArea->UndockAll(); // only Documents stays, on the right
+        const QString current = Main->Folders.AppDataPath + "/CurrentScreenSet.txt";
+        QVERIFY(Main->close());
+        QVERIFY(QFileInfo::exists(current));
+        cleanup();
+        init();
+        Main->Updater();
+        QVERIFY(!Main->LeftDockArea->HasWidget("ID_FILE"));
+        QVERIFY(Main->RightDockArea->HasWidget("ID_DOC"));
+        QFile::remove(current);
+    }
+
+    void aDamagedScreenSetIsReportedAndTheDefaultStays() {
+        Main->Updater();
+        const QByteArray good = Main->SaveScreenSet();
+        const QString path = Dir.filePath("damaged.set");
+        for (int cut : {3, 12, int(good.size() / 2), int(good.size() - 3)}) {
+            WriteFile(path, good.left(cut));
+            Dialogs->Errors.clear();
+            Main->LoadScreenSetFile(path);
+            QCOMPARE(Dialogs->Errors.size(), 1);
+            QVERIFY(Main->LeftDockArea->HasWidget("ID_FIND")); // never a window without widgets
+            QVERIFY(Main->RightDockArea->HasWidget("ID_DOC"));
+        }
+        WriteFile(path, good);
+        Dialogs->Errors.clear();
+        Main->LoadScreenSetFile(path);
+        QVERIFY(Dialogs->Errors.isEmpty());
     }
 
     void selectAllAndPurge() {

@@ -1,0 +1,162 @@
+// The two dock areas beside the editor, the widgets docked in them, and screen sets: the
+// arrangement saved at exit and restored at start.
+#include "MainUnit.h"
+#include "Widget_Template.h"
+#include "persistence/FilerErrors.h"
+#include "vgCustomClasses.h"
+#include "vgHexEditor.h"
+
+#include <QAction>
+#include <QFile>
+#include <QSaveFile>
+#include <QVBoxLayout>
+#include <QtEndian>
+
+namespace octaro {
+
+namespace {
+
+TvgDockArea* MakeDockArea(TvgControl* work, const char* name, TvgAlign align, const char* padding) {
+    auto* area = new TvgDockArea(work);
+    area->setObjectName(name);
+    area->SetAlign(align);
+    area->SetWidth(210);
+    area->Padding()->SetRect(padding);
+    area->SetAreaDirection(adVertical);
+    area->SetHint("widget docker");
+    area->SetShowHint(true);
+    area->SetClipChildren(true);
+    return area;
+}
+
+TvgSplitter* MakeSplitter(TvgControl* work, const char* name, TvgControl* area, TvgAlign align) {
+    auto* splitter = new TvgSplitter(work);
+    splitter->setObjectName(name);
+    splitter->SetControl(area);
+    splitter->SetMinSize(200);
+    splitter->SetAlign(align);
+    return splitter;
+}
+
+// One block of a screen-set file: its length, then its bytes.
+void AppendBlock(QByteArray& file, const QByteArray& block) {
+    const qint32 length = qToLittleEndian(qint32(block.size()));
+    file.append(reinterpret_cast<const char*>(&length), 4);
+    file.append(block);
+}
+
+QByteArray TakeBlock(const QByteArray& file, qsizetype& at) {
+    if (file.size() - at < 4) throw EReadError("Screen set: a block length is missing");
+    const qint32 length = qFromLittleEndian<qint32>(file.constData() + at);
+    at += 4;
+    if (length < 0 || length > file.size() - at)
+        throw EReadError("Screen set: a block is longer than the file");
+    QByteArray block = file.mid(at, length);
+    at += length;
+    return block;
+}
+
+} // namespace
+
+void TMainForm::CreateWorkArea() {
+    auto* work = new TvgControl(this);
+    work->setObjectName("WorkArea");
+    LeftDockArea = MakeDockArea(work, "LeftDockArea", vaLeft, "(3,5,0,5)");
+    MakeSplitter(work, "Splitter1", LeftDockArea, vaLeft);
+    auto* centre = new TvgControl(work);
+    centre->setObjectName("CentrePanel");
+    centre->SetAlign(vaClient);
+    auto* layout = new QVBoxLayout(centre);
+    layout->setContentsMargins(0, 5, 0, 5);
+    layout->addWidget(Editor1);
+    RightDockArea = MakeDockArea(work, "RightDockArea", vaRight, "(0,5,3,5)");
+    MakeSplitter(work, "Splitter2", RightDockArea, vaRight);
+    for (TvgDockArea* area : {LeftDockArea, RightDockArea}) {
+        area->OnWantWidget = [this](TvgDockArea& a, const TWidgetBackup& backup) {
+            return DockAreaWantWidget(a, backup);
+        };
+        connect(area, &TvgDockArea::OnDockWidget, this, &TMainForm::LeftDockAreaDockWidget);
+    }
+    setCentralWidget(work);
+}
+
+TvgDockableWidget* TMainForm::DockAreaWantWidget(TvgDockArea& area, const TWidgetBackup& backup) {
+    TTemplateWidgetForm* window = WidgetWindow(backup.UniqueID);
+    if (!window) return nullptr;
+    TvgDockableWidget* widget = window->Widget;
+    widget->SetAlign(backup.Align);
+    widget->SetWidth(area.Width());
+    widget->SetHeight(backup.Height);
+    widget->SetPosition(QPointF(backup.Left, backup.Top));
+    return widget;
+}
+
+void TMainForm::LeftDockAreaDockWidget(QObject*, TvgDockableWidget* widget) {
+    LeftDockArea->HideTarget();
+    RightDockArea->HideTarget();
+    for (TTemplateWidgetForm* window : FWidgets)
+        if (window->Widget == widget) window->hide(); // the widget lives in the main window now
+}
+
+void TMainForm::ActDefaultScreenSetExecute() {
+    LeftDockArea->UndockAll();
+    RightDockArea->UndockAll();
+    const std::tuple<const char*, TvgAlign, TvgDockArea*> arrangement[] = {
+        {"ID_FILE", vaTop, LeftDockArea},
+        {"ID_FIND", vaClient, LeftDockArea},
+        {"ID_EDIT", vaBottom, LeftDockArea},
+        {"ID_DOC", vaClient, RightDockArea},
+    };
+    for (auto [id, align, area] : arrangement)
+        if (TTemplateWidgetForm* window = WidgetWindow(id)) {
+            window->Widget->SetAlign(align);
+            area->AddObject(window->Widget);
+        }
+}
+
+QByteArray TMainForm::SaveScreenSet() {
+    QByteArray left, right, file;
+    LeftDockArea->SaveLayout(left);
+    RightDockArea->SaveLayout(right);
+    AppendBlock(file, left);
+    AppendBlock(file, right);
+    return file;
+}
+
+void TMainForm::LoadScreenSet(const QByteArray& screenSet) {
+    qsizetype at = 0;
+    const QByteArray left = TakeBlock(screenSet, at);
+    const QByteArray right = TakeBlock(screenSet, at);
+    LeftDockArea->UndockAll();
+    RightDockArea->UndockAll();
+    try {
+        LeftDockArea->LoadLayout(left);
+        RightDockArea->LoadLayout(right);
+    } catch (const EReadError&) {
+        // never a window without its widgets: the built-in arrangement comes back
+        ActDefaultScreenSetExecute();
+        throw;
+    }
+}
+
+void TMainForm::SaveScreenSetFile(const QString& fileName) {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(SaveScreenSet()) < 0 || !file.commit())
+        ShowError("Cannot create file \"" + fileName + "\". " + file.errorString());
+}
+
+void TMainForm::LoadScreenSetFile(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.exists()) return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowError(QuotedName(fileName) + file.errorString());
+        return;
+    }
+    try {
+        LoadScreenSet(file.readAll());
+    } catch (const EReadError& error) {
+        ShowError(QuotedName(fileName) + QString::fromStdString(error.what()));
+    }
+}
+
+} // namespace octaro
