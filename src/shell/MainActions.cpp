@@ -55,6 +55,9 @@ const TActionSpec kActions[] = {
     {"ActWidgetEdit", "Edition", "", "", nullptr},
     {"ActWidgetDocs", "Documents list", "", "", nullptr},
     {"ActWidgetFind", "Find/replace/goto", "Ctrl+F", "", nullptr},
+    {"ActWidgetScreenSets", "Screen sets", "", "", nullptr},
+    {"ActDefaultScreenSet", "Load default screen set", "", "",
+     &TMainForm::ActDefaultScreenSetExecute},
 };
 
 } // namespace

@@ -29,7 +29,8 @@ const TMenuSpec kMenus[] = {
       "ActFindNext", "ActReplaceNext"}},
     {"BtnMenuWins",
      "Windows",
-     {"ActWidgetFile", "ActWidgetEdit", "ActWidgetFind", "ActWidgetDocs"}},
+     {"ActWidgetFile", "ActWidgetEdit", "ActWidgetFind", "ActWidgetDocs", "", "ActWidgetScreenSets",
+      "ActDefaultScreenSet"}},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Notifier.h"
 #include "StateStreams.h"
 #include "WaitLayer.h"
+#include "Widget_ScreenSets.h"
 #include "Widget_Template.h"
 #include "Widget_file.h"
 #include "Widget_find.h"
@@ -108,15 +109,28 @@ void TMainForm::CreateWidgets() {
         Search, [this] { return CurrentDocument() ? Editor1 : nullptr; }, Action("ActFindNext"),
         Action("ActReplaceNext"));
     connect(find, &TFindWidgetForm::HintChanged, LblHints, &QLabel::setText);
+    auto* screenSets = new TScreenSetsWidgetForm(
+        {[this] { return Folders.AppDataPath + "/ScreenSets"; },
+         [this](const QString&) {
+             return ConfirmBox("This screen-set file is already existing, should it be "
+                               "overwritten ?") == TDialogs::Ok;
+         },
+         [this](const QString& path) { LoadScreenSetFile(path); },
+         [this](const QString& path) { SaveScreenSetFile(path); },
+         [this](const QString& text) { ShowError(text); }},
+        Action("ActDefaultScreenSet"));
     // the widget list, in its order: those that exist so far
-    FWidgets = {new TTemplateWidgetForm("ID_DOC", "Documents", documents, {292, 371}, true, this),
-                new TTemplateWidgetForm("ID_EDIT", "Edition", edit, {208, 198}, true, this),
-                new TTemplateWidgetForm("ID_FILE", "File", file, {240, 280}, true, this),
-                new TTemplateWidgetForm("ID_FIND", "Find / Replace", find, {240, 367}, true, this)};
+    FWidgets = {
+        new TTemplateWidgetForm("ID_DOC", "Documents", documents, {292, 371}, true, this),
+        new TTemplateWidgetForm("ID_EDIT", "Edition", edit, {208, 198}, true, this),
+        new TTemplateWidgetForm("ID_FILE", "File", file, {240, 280}, true, this),
+        new TTemplateWidgetForm("ID_FIND", "Find / Replace", find, {240, 367}, true, this),
+        new TTemplateWidgetForm("ID_SCREEN", "Screen sets", screenSets, {240, 264}, true, this)};
     const std::pair<const char*, const char*> commands[] = {{"ActWidgetDocs", "ID_DOC"},
                                                             {"ActWidgetEdit", "ID_EDIT"},
                                                             {"ActWidgetFile", "ID_FILE"},
-                                                            {"ActWidgetFind", "ID_FIND"}};
+                                                            {"ActWidgetFind", "ID_FIND"},
+                                                            {"ActWidgetScreenSets", "ID_SCREEN"}};
     for (auto [action, id] : commands)
         connect(Action(action), &QAction::triggered, this, [this, id = QString(id)] {
             // a docked widget is already in sight

@@ -3,6 +3,7 @@
 #include "Bookmarks.h"
 #include "MainUnit.h"
 #include "StateStreams.h"
+#include "Widget_ScreenSets.h"
 #include "Widget_Template.h"
 #include "vgCustomClasses.h"
 #include "vgHexEditor.h"
@@ -15,9 +16,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
+#include <QPushButton>
+#include <QRandomGenerator>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 #include <deque>
 
@@ -558,6 +563,67 @@ private slots:
         Dialogs->Errors.clear();
         Main->LoadScreenSetFile(path);
         QVERIFY(Dialogs->Errors.isEmpty());
+    }
+
+    void screenSetsAreSavedByNameAndLoadedBack() {
+        Main->Updater();
+        Main->Action("ActWidgetScreenSets")->trigger();
+        auto* form = qobject_cast<TScreenSetsWidgetForm*>(Main->WidgetContent("ID_SCREEN"));
+        QVERIFY(form->isVisible());
+        QVERIFY(!form->BtnSave->isEnabled());
+        QTest::keyClicks(form->TxtName, "Work");
+        QVERIFY(form->BtnSave->isEnabled());
+        form->BtnSave->click();
+        const QString work = Main->Folders.AppDataPath + "/ScreenSets/Work";
+        QVERIFY(QFileInfo::exists(work));
+        QCOMPARE(form->List->count(), 1);
+        // the file: the left block's length and block, then the right block's
+        const QByteArray file = ReadFile(work);
+        const qint32 left = qFromLittleEndian<qint32>(file.constData());
+        QVERIFY(file.mid(4, 4 + 11 + 1) == QByteArray("TPF0\x0BTvgDockArea"));
+        const qint32 right = qFromLittleEndian<qint32>(file.constData() + 4 + left);
+        QCOMPARE(file.size(), 8 + left + right);
+        // saving over it asks first; Cancel keeps the old file
+        Main->LeftDockArea->UndockAll();
+        Dialogs->Answers = {TDialogs::Cancel};
+        form->BtnSave->click();
+        QCOMPARE(ReadFile(work), file);
+        QCOMPARE(Dialogs->Confirmations.last(),
+                 QString("This screen-set file is already existing, should it be overwritten ?"));
+        // loading it brings the left widgets back
+        form->List->setCurrentRow(0);
+        QVERIFY(form->BtnLoad->isEnabled());
+        form->BtnLoad->click();
+        QVERIFY(Main->LeftDockArea->HasWidget("ID_FIND"));
+    }
+
+    void aScreenSetNameNeverLeadsOutOfItsFolder() {
+        Main->Updater();
+        auto* form = qobject_cast<TScreenSetsWidgetForm*>(Main->WidgetContent("ID_SCREEN"));
+        form->TxtName->setText("../outside");
+        form->BtnSave->click();
+        QVERIFY(!QFileInfo::exists(Main->Folders.AppDataPath + "/outside"));
+        QVERIFY(Dialogs->Errors.last().startsWith("Cannot create file"));
+    }
+
+    void mutatedScreenSetsNeverLeaveTheWindowWithoutWidgets() {
+        Main->Updater();
+        const QByteArray good = Main->SaveScreenSet();
+        const QString path = Dir.filePath("mutated.set");
+        QRandomGenerator random(7);
+        for (int round = 0; round < 200; ++round) {
+            QByteArray bytes = good;
+            for (int flips = 1 + random.bounded(4); flips > 0; --flips)
+                bytes[random.bounded(int(bytes.size()))] = char(random.bounded(256));
+            WriteFile(path, bytes);
+            const qsizetype errors = Dialogs->Errors.size();
+            Main->LoadScreenSetFile(path);
+            // a file that does not read is reported, and the default arrangement is back
+            if (Dialogs->Errors.size() > errors)
+                QVERIFY2(Main->LeftDockArea->HasWidget("ID_FIND") &&
+                             Main->RightDockArea->HasWidget("ID_DOC"),
+                         qPrintable(QString("round %1").arg(round)));
+        }
     }
 
     void selectAllAndPurge() {
