@@ -20,16 +20,16 @@ struct TMenuSpec {
 const TMenuSpec kMenus[] = {
     {"BtnMenuFile",
      "File",
-     {"ActNewFile", "ActNewMemory", "", "ActOpenFileMemory", "ActOpenFileStandard",
-      "ActOpenFileAdvanced", "ActOpenDisk", "", "ActSave", "ActSaveAs", "ActSaveCopyAs", "",
-      "ActClose", "ActShellExecute"}},
+     {"ActNewMemory", "ActNewFile", "", "ActOpenFileMemory", "ActOpenFileStandard",
+      "ActOpenFileAdvanced", "", "ActOpenDisk", "", "ActSave", "ActSaveAs", "ActSaveCopyAs", "",
+      "ActClose", "", "ActShellExecute"}},
     {"BtnMenuEdit",
      "Edit",
-     {"ActUndo", "ActRedo", "ActPurgeHistory", "", "ActCopy", "ActCut", "ActPaste", "ActSelAll", "",
-      "ActFindNext", "ActReplaceNext"}},
+     {"ActCopy", "ActCut", "ActPaste", "", "ActUndo", "ActRedo", "", "ActPurgeHistory", "",
+      "ActFindNext", "ActReplaceNext", "ActSelAll"}},
     {"BtnMenuWins",
      "Windows",
-     {"ActWidgetFile", "ActWidgetEdit", "ActWidgetFind", "ActWidgetDocs", "", "ActWidgetScreenSets",
+     {"ActWidgetEdit", "ActWidgetFile", "ActWidgetFind", "ActWidgetDocs", "ActWidgetScreenSets", "",
       "ActDefaultScreenSet"}},
 };
 
