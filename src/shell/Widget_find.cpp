@@ -75,7 +75,7 @@ TFindWidgetForm::TFindWidgetForm(TSearchStruct& search, TEditorGetter editor, QA
     : QWidget(parent), FSearch(search), FEditor(std::move(editor)) {
     setObjectName(QStringLiteral("FindWidgetForm"));
     auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(6, 6, 6, 6);
+    root->setContentsMargins(0, 0, 0, 0); // the widget frame already pads its content
     root->setSpacing(8);
     root->addWidget(BuildGotoGroup());
     root->addWidget(BuildFindGroup(findNext, replaceNext));
@@ -114,8 +114,8 @@ QWidget* TFindWidgetForm::BuildFindGroup(QAction* findNext, QAction* replaceNext
     grid->addWidget(BtnMRUFind, 0, 1);
     grid->addWidget(TxtReplace, 1, 0);
     grid->addWidget(BtnMRUREplace, 1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(6);
+    auto* buttons = new QVBoxLayout; // stacked: narrow enough for a docked widget
+    buttons->setSpacing(4);
     buttons->addWidget(BtnFindNext);
     buttons->addWidget(BtnReplaceNext);
     grid->addLayout(buttons, 2, 0, 1, 2);
@@ -143,16 +143,17 @@ QWidget* TFindWidgetForm::BuildOptionsGroup() {
 
     auto* group = new QGroupBox(QStringLiteral("Options"));
     auto* grid = new QGridLayout(group);
+    // one column: the form must fit a docked widget's width
     grid->addWidget(ChkDir, 0, 0);
-    grid->addWidget(ChkRange, 0, 1);
-    grid->addWidget(ChkText, 1, 0);
-    grid->addWidget(ChkUni, 1, 1);
-    grid->addWidget(ChkMask, 2, 0);
+    grid->addWidget(ChkRange, 1, 0);
+    grid->addWidget(ChkText, 2, 0);
+    grid->addWidget(ChkUni, 3, 0);
+    grid->addWidget(ChkMask, 4, 0);
     auto* masks = new QFormLayout;
     masks->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     masks->addRow(QStringLiteral("Masking byte"), TxtBytemask);
     masks->addRow(QStringLiteral("Masking char"), TxtCharMask);
-    grid->addLayout(masks, 3, 0, 1, 2);
+    grid->addLayout(masks, 5, 0, 1, 2);
     return group;
 }
 
