@@ -81,8 +81,10 @@ void TMainForm::CreateWorkArea() {
 }
 
 TvgDockableWidget* TMainForm::DockAreaWantWidget(TvgDockArea& area, const TWidgetBackup& backup) {
+    ++FWantedWidgets;
     TTemplateWidgetForm* window = WidgetWindow(backup.UniqueID);
     if (!window) return nullptr;
+    ++FFoundWidgets;
     TvgDockableWidget* widget = window->Widget;
     widget->SetAlign(backup.Align);
     widget->SetWidth(area.Width());
@@ -129,9 +131,12 @@ void TMainForm::LoadScreenSet(const QByteArray& screenSet) {
     const QByteArray right = TakeBlock(screenSet, at);
     LeftDockArea->UndockAll();
     RightDockArea->UndockAll();
+    FWantedWidgets = FFoundWidgets = 0;
     try {
         LeftDockArea->LoadLayout(left);
         RightDockArea->LoadLayout(right);
+        if (FWantedWidgets > 0 && FFoundWidgets == 0)
+            throw EReadError("Screen set: it names no known widget");
     } catch (const EReadError&) {
         // never a window without its widgets: the built-in arrangement comes back
         ActDefaultScreenSetExecute();

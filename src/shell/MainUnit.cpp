@@ -97,13 +97,16 @@ void TMainForm::CreateWidgets() {
     auto* documents = new TDocumentsWidgetForm;
     FDocumentsForm = documents;
     connect(documents, &TDocumentsWidgetForm::DocumentChosen, this, &TMainForm::ActivateDocument);
-    auto* edit = new TActionsWidgetForm(
-        "EditWidgetForm", {{"History", actions({"ActUndo", "ActRedo"})},
-                           {"Clipboard", actions({"ActCopy", "ActCut", "ActPaste"})}});
+    auto* edit = new TActionsWidgetForm("EditWidgetForm",
+                                        {{"History", actions({"ActUndo", "ActRedo"})},
+                                         {"Clipboard", actions({"ActCopy", "ActCut", "ActPaste"})}},
+                                        2);
     auto* file = new TActionsWidgetForm(
-        "FileWidgetForm", {{"New document", actions({"ActNewFile", "ActNewMemory"})},
-                           {"Document", actions({"ActClose", "ActShellExecute", "ActSave"})},
-                           {"Open file", actions({"ActOpenFileMemory", "ActOpenFileStandard"})}});
+        "FileWidgetForm",
+        {{"New document", actions({"ActNewFile", "ActNewMemory"})},
+         {"Document", actions({"ActClose", "ActShellExecute", "ActSave"})},
+         {"Open file", actions({"ActOpenFileMemory", "ActOpenFileStandard"})}},
+        1);
     file->setStatusTip("common file-related actions");
     auto* find = new TFindWidgetForm(
         Search, [this] { return CurrentDocument() ? Editor1 : nullptr; }, Action("ActFindNext"),

@@ -162,6 +162,8 @@ private:
     QTimer FUpdateTimer;
     int FConfirmations = 0;
     bool FStarted = false;
+    int FWantedWidgets = 0; // while a screen set loads: widgets it names, and those found
+    int FFoundWidgets = 0;
     int FCommonHistoryLimit = 1024;
     int FCommonGroupThresh = 128;
     QString FLastNotification;

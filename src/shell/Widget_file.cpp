@@ -1,6 +1,7 @@
 #include "Widget_file.h"
 
 #include <QAction>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -11,21 +12,26 @@
 namespace octaro {
 
 TActionsWidgetForm::TActionsWidgetForm(const QString& name, const QList<TGroup>& groups,
-                                       QWidget* parent)
+                                       int columns, QWidget* parent)
     : QWidget(parent) {
     setObjectName(name);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
     for (const TGroup& group : groups) {
         auto* box = new QGroupBox(group.Title, this);
-        auto* column = new QVBoxLayout(box);
-        for (QAction* action : group.Actions) {
+        // short captions share a row: the widget stays short when it is docked
+        auto* grid = new QGridLayout(box);
+        grid->setContentsMargins(4, 2, 4, 4);
+        grid->setSpacing(3);
+        for (int i = 0; i < group.Actions.size(); ++i) {
+            QAction* action = group.Actions[i];
             auto* button = new QToolButton(box);
             button->setDefaultAction(action);
             button->setToolButtonStyle(Qt::ToolButtonTextOnly);
             button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             button->setObjectName("Btn" + action->objectName().mid(3));
-            column->addWidget(button);
+            grid->addWidget(button, i / columns, i % columns);
         }
         layout->addWidget(box);
     }

@@ -18,7 +18,8 @@ public:
         QString Title;
         QList<QAction*> Actions;
     };
-    TActionsWidgetForm(const QString& name, const QList<TGroup>& groups, QWidget* parent = nullptr);
+    TActionsWidgetForm(const QString& name, const QList<TGroup>& groups, int columns,
+                       QWidget* parent = nullptr);
 };
 
 // "Documents": one row per open document; choosing a row makes it current.

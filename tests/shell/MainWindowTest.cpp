@@ -563,6 +563,13 @@ private slots:
         Dialogs->Errors.clear();
         Main->LoadScreenSetFile(path);
         QVERIFY(Dialogs->Errors.isEmpty());
+        // readable, but naming no widget of this program
+        QByteArray strange = good;
+        strange.replace("ID_", "XX_");
+        WriteFile(path, strange);
+        Main->LoadScreenSetFile(path);
+        QCOMPARE(Dialogs->Errors.size(), 1);
+        QVERIFY(Main->LeftDockArea->HasWidget("ID_FIND"));
     }
 
     void screenSetsAreSavedByNameAndLoadedBack() {
