@@ -34,7 +34,7 @@ QLineEdit* FixedPitchBox(const char* name, const QString& hint = {}) {
     box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     // the hint doubles as the empty box's placeholder, so the two unlabelled boxes tell apart
     box->setPlaceholderText(hint);
-    box->setMinimumWidth(80); // narrow enough for a docked widget
+    box->setMinimumWidth(60); // narrow enough for a docked widget
     return box;
 }
 
