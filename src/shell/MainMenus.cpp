@@ -2,9 +2,9 @@
 #include "CaptionBar.h"
 #include "MainUnit.h"
 #include "Widget_Template.h"
+#include "vgMenu.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QToolButton>
 
 namespace octaro {
@@ -14,21 +14,29 @@ namespace {
 struct TMenuSpec {
     const char* Button;
     const char* Caption;
+    const char* Menu;
+    int Width;
     std::initializer_list<const char*> Actions; // "" is a separator
 };
 
 const TMenuSpec kMenus[] = {
     {"BtnMenuFile",
      "File",
+     "Menu_File",
+     290,
      {"ActNewMemory", "ActNewFile", "", "ActOpenFileMemory", "ActOpenFileStandard",
       "ActOpenFileAdvanced", "", "ActOpenDisk", "", "ActSave", "ActSaveAs", "ActSaveCopyAs", "",
       "ActClose", "", "ActShellExecute"}},
     {"BtnMenuEdit",
      "Edit",
+     "Menu_Edit",
+     224,
      {"ActCopy", "ActCut", "ActPaste", "", "ActUndo", "ActRedo", "", "ActPurgeHistory", "",
       "ActFindNext", "ActReplaceNext", "ActSelAll"}},
     {"BtnMenuWins",
      "Windows",
+     "Menu_Wins",
+     307,
      {"ActWidgetEdit", "ActWidgetFile", "ActWidgetFind", "ActWidgetDocs", "ActWidgetScreenSets", "",
       "ActDefaultScreenSet"}},
 };
@@ -40,18 +48,26 @@ void TMainForm::CreateCaptionBar() {
     auto* bar = new TCaptionBar(this);
     bar->setObjectName("CaptionBar");
     for (const TMenuSpec& spec : kMenus) {
-        auto* menu = new QMenu(spec.Caption, this);
-        for (const char* name : spec.Actions)
-            if (*name)
-                menu->addAction(Action(name));
-            else
-                menu->addSeparator();
+        auto* menu = new TvgMenu(this);
+        menu->setObjectName(spec.Menu);
+        menu->SetAutoTranslate(false);
+        menu->SetItemHeight(24);
+        menu->SetWidth(spec.Width);
+        bool separatorLast = true; // no separator first, none twice in a row
+        for (const char* name : spec.Actions) {
+            if (*name && Action(name)->isVisible()) {
+                menu->AddItem(Action(name));
+                separatorLast = false;
+            } else if (!*name && !separatorLast) {
+                menu->AddSeparator();
+                separatorLast = true;
+            }
+        }
         auto* button = new QToolButton(bar);
         button->setObjectName(spec.Button);
         button->setText(spec.Caption);
-        button->setMenu(menu);
-        button->setPopupMode(QToolButton::InstantPopup);
         button->setAutoRaise(true);
+        connect(button, &QToolButton::clicked, menu, [menu, button] { menu->Popup(button); });
         bar->AddLeftWidget(button);
     }
     // floating tool windows go down with the main window

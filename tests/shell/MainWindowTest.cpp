@@ -7,6 +7,7 @@
 #include "Widget_Template.h"
 #include "vgCustomClasses.h"
 #include "vgHexEditor.h"
+#include "vgMenu.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QRandomGenerator>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtEndian>
 #include <QtTest>
 #include <deque>
@@ -631,6 +633,24 @@ private slots:
                              Main->RightDockArea->HasWidget("ID_DOC"),
                          qPrintable(QString("round %1").arg(round)));
         }
+    }
+
+    void theCaptionBarMenusFollowTheActions() {
+        auto* file = Main->findChild<TvgMenu*>("Menu_File");
+        auto* edit = Main->findChild<TvgMenu*>("Menu_Edit");
+        QVERIFY(file && edit && Main->findChild<TvgMenu*>("Menu_Wins"));
+        QStringList texts;
+        for (TvgMenuItem* item : edit->Items())
+            texts << (item->IsSeparator() ? "-" : item->Text() + " " + item->ShortCutText());
+        QCOMPARE(texts,
+                 (QStringList{"Copy Ctrl+C", "Cut Ctrl+X", "Paste Ctrl+V", "-", "Undo Ctrl+Z",
+                              "Redo Ctrl+Y", "-", "Delete history Ctrl+H", "-", "Find next F3",
+                              "Replace next Ctrl+Alt+F", "Select all Ctrl+A"}));
+        Main->UpdateActions();
+        QVERIFY(!edit->Items()[4]->isEnabled()); // Undo without a document
+        QTest::mouseClick(Main->findChild<QToolButton*>("BtnMenuEdit"), Qt::LeftButton);
+        QVERIFY(edit->IsOpen());
+        QVERIFY(!file->IsOpen());
     }
 
     void selectAllAndPurge() {
