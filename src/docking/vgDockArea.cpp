@@ -144,14 +144,17 @@ void TvgDockArea::RebuildSplitters() {
 // --- target and layout ---
 
 void TvgDockArea::ShowTarget() {
+    FTarget->show();
     FTarget->raise();
     FTarget->SetRotationAngle(0);
     FTarget->SetText(QString());
     FTarget->SetBobbing(true);
 }
 
+// Out of a drag the target is hidden too: it would show through an area's empty space.
 void TvgDockArea::HideTarget() {
     FTarget->lower();
+    FTarget->hide();
     FTarget->SetRotationAngle(0);
     FTarget->SetText(QString());
     FTarget->SetBobbing(false);
