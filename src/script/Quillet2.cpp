@@ -3,6 +3,8 @@
 #include "DeclarationParser.h"
 #include "ImplementationCompiler.h"
 #include "LayerChecks.h"
+#include "Linker.h"
+#include "library/TypeAccess.h"
 
 #include <array>
 #include <cstdio>
@@ -54,10 +56,20 @@ TQuillet::TQuillet() {
     Reset();
 }
 
-TQuillet::~TQuillet() = default;
+TQuillet::~TQuillet() {
+    FDestroying = true;
+    FRuntime.Clear();
+}
 
 void TQuillet::Reset() {
     FParsed = false;
+    FLinked = false;
+    FFault.reset();
+    // the functions point into the data table: they go first
+    FRuntime.Clear();
+    FRuntime.OnDebugBreak = [this](int o, int s, int p) {
+        return OnDebugBreak ? OnDebugBreak(o, s, p) : false;
+    };
     FScriptLayer.Clear();
     FLog.Reset();
     FTokens.clear();
@@ -85,6 +97,36 @@ bool TQuillet::Parse(const std::string& text) {
     }
     FParsed = FLog.ErrorCount() == 0;
     return FParsed;
+}
+
+bool TQuillet::Compile(const std::string& text) {
+    return Parse(text) && Link();
+}
+
+bool TQuillet::Link() {
+    FLinked = FParsed && LinkScript(FScriptLayer, FLog, FRuntime, PlugDir);
+    return FLinked;
+}
+
+bool TQuillet::RunMain() {
+    FFault.reset();
+    if (!FLinked) return false;
+    try {
+        FRuntime.Run(0, 0);
+        return true;
+    } catch (const TScriptFault& fault) {
+        FFault = fault;
+    }
+    return false;
+}
+
+bool TQuillet::HostCallback(int32_t reason, int32_t sender) {
+    auto& table = FRuntime.DataTable;
+    // a text without the main object has no predefined items to write
+    if (FDestroying || !FLinked || table.size() < 8) return false;
+    Put<tcSINT32>(TArgRef{&table[4], &table[0]}, reason); // SCRIPT.CALLREASON
+    Put<tcSINT32>(TArgRef{&table[5], &table[0]}, sender); // SCRIPT.CALLSENDER
+    return RunMain();
 }
 
 int TQuillet::DeclareHostVariable(const std::string& name, uint16_t structType,

@@ -4,9 +4,11 @@
 
 #include "Q2_error.h"
 #include "Q2_parser.h"
+#include "RuntimeTables.h"
 #include "ScriptLayer.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace octaro::script {
@@ -33,10 +35,24 @@ public:
     TLogLevel LogLevel() const { return FLog.LogLevel; }
     void SetLogLevel(TLogLevel level) { FLog.LogLevel = level; }
 
+    // Fired by a debug break at (object, sub, position); true skips the rest of that list.
+    std::function<bool(int, int, int)> OnDebugBreak;
+
     void Reset();
+    // Parse and, when it succeeds, Link; true only when both succeed.
+    bool Compile(const std::string& text);
     // Lexes, declares and compiles the text; false when any step reported an error.
     bool Parse(const std::string& text);
     bool Parsed() const { return FParsed; }
+    // Builds the run-time tables and the function lists; false when it reported an error.
+    bool Link();
+    bool Linked() const { return FLinked; }
+    // Runs the main list; false when a fault stopped the run (see LastFault).
+    bool RunMain();
+    // Entry for plug-ins: stores the reason and the sender, then runs the main list.
+    bool HostCallback(int32_t reason, int32_t sender);
+    const std::optional<TScriptFault>& LastFault() const { return FFault; }
+    const TRuntime& Runtime() const { return FRuntime; }
 
     // Declares an item outside every layer and logs it; meaningful inside OnPrepareVariables.
     int DeclareHostVariable(const std::string& name, uint16_t structType,
@@ -59,7 +75,11 @@ private:
     TScriptLayer FScriptLayer;
     TEngineLog FLog;
     TParserData FTokens;
+    TRuntime FRuntime;
+    std::optional<TScriptFault> FFault;
     bool FParsed = false;
+    bool FLinked = false;
+    bool FDestroying = false;
 };
 
 } // namespace octaro::script

@@ -107,7 +107,10 @@ TEST_P(QuilletArguments, WrongOnesExitTwoWithOneLineOnStderr) {
 
 const TWrongCase WrongCases[] = {
     {"nothing", {}},
-    {"unknown-command", {"run", "x.q"}},
+    {"unknown-command", {"launch", "x.q"}},
+    {"dump-is-for-run", {"check", "--dump", "a.q"}},
+    {"log-is-for-check", {"run", "--log", "errors", "a.q"}},
+    {"run-without-file", {"run", "--dump"}},
     {"no-file", {"check"}},
     {"two-files", {"check", "a.q", "b.q"}},
     {"unknown-option", {"check", "--verbose", "a.q"}},

@@ -2,6 +2,7 @@
 
 #include "HostVariables.h"
 #include "Quillet2.h"
+#include "QuilletRun.h"
 #include "ScriptText.h"
 
 #include <array>
@@ -27,24 +28,28 @@ constexpr std::array<std::pair<std::string_view, TLogCat>, 5> CategoryNames{{
     {"newfunction", lcNewFunction},
 }};
 
-constexpr const char* Usage = "usage: quillet check [--log CATEGORIES] [--ext DIR] FILE";
+constexpr const char* Usage = "usage: quillet check [--log CATEGORIES] [--ext DIR] FILE | quillet "
+                              "run [--dump] [--ext DIR] FILE";
 
 struct TCommand {
+    bool Run = false;
     TCheckOptions Options;
+    TRunOptions RunOptions;
     std::string File;
 };
 
 // Nothing, with the reason in `error`, when the arguments are wrong.
 std::optional<TCommand> ParseArguments(int argc, const char* const* argv, std::string& error) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (args.empty() || args[0] != "check") {
+    if (args.empty() || (args[0] != "check" && args[0] != "run")) {
         error = Usage;
         return std::nullopt;
     }
     TCommand command;
+    command.Run = args[0] == "run";
     bool haveFile = false;
     for (size_t i = 1; i < args.size(); ++i) {
-        const bool option = args[i] == "--log" || args[i] == "--ext";
+        const bool option = (args[i] == "--log" && !command.Run) || args[i] == "--ext";
         if (option && i + 1 >= args.size()) {
             error = "quillet: " + std::string(args[i]) + " needs a value";
             return std::nullopt;
@@ -59,6 +64,9 @@ std::optional<TCommand> ParseArguments(int argc, const char* const* argv, std::s
             command.Options.LogLevel = *level;
         } else if (args[i] == "--ext") {
             command.Options.ExtDir = args[++i];
+            command.RunOptions.ExtDir = command.Options.ExtDir;
+        } else if (args[i] == "--dump" && command.Run) {
+            command.RunOptions.Dump = true;
         } else if (haveFile || (args[i].starts_with("--") && args[i].size() > 2)) {
             error = Usage;
             return std::nullopt;
@@ -97,7 +105,7 @@ int CheckText(const std::string& text, const TCheckOptions& options, std::ostrea
     engine.SetLogLevel(options.LogLevel);
     engine.ExtDir = options.ExtDir;
     engine.OnPrepareVariables = [](TQuillet& e) { DeclareHostVariables(e, DispatcherHandle); };
-    // until the linker is in, a check succeeds when the parse does
+    // host procedures and plug-ins do not link yet, so a check stays with the parse
     const bool ok = engine.Parse(text);
     for (const TLogLine& line : engine.Log()) {
         out << line.Position.Line << '\t' << line.Position.Column << '\t' << line.Message() << '\t'
@@ -120,6 +128,7 @@ int RunQuillet(int argc, const char* const* argv, std::ostream& out, std::ostrea
         err << "quillet: cannot read " << command->File << '\n';
         return 2;
     }
+    if (command->Run) return RunText(text, command->RunOptions, out, err);
     return CheckText(text, command->Options, out);
 }
 

@@ -1,0 +1,117 @@
+// Quillet against Lua 5.4 on the same three workloads, timed side by side in one run: each figure
+// is Quillet's median kernel time over Lua's (Lua times itself with os.clock around its kernel,
+// Quillet is timed around RunMain). Both sides' answers must agree before a figure is printed.
+// compile_10k_statements_vs_luac compares compiling and linking a 10,000-statement script with
+// `luac5.4 -p` on the equivalent Lua file.
+#include "Quillet2.h"
+#include "ScriptText.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace octaro::script;
+
+namespace {
+
+constexpr int Repetitions = 3;
+const std::string Dir = OCTARO_BENCH_QUILLET_DIR;
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+[[noreturn]] void Fail(const std::string& what) {
+    std::fprintf(stderr, "bench_quillet: %s\n", what.c_str());
+    std::exit(1);
+}
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// The run's answer (the value of `item`) and the kernel's time.
+std::pair<std::string, double> RunQuillet(const std::string& text, const std::string& item) {
+    TQuillet engine;
+    if (!engine.Compile(text)) Fail("a workload does not compile");
+    const auto start = std::chrono::steady_clock::now();
+    if (!engine.RunMain()) Fail(std::string("a workload faulted: ") + engine.LastFault()->what());
+    const double seconds = Seconds(start);
+    for (const TData& d : engine.Runtime().DataTable) {
+        if (d.Name != item) continue;
+        if (TypeOf(d.StructType) == tcUINT8) return {std::to_string(*d.Address), seconds};
+        uint32_t v;
+        std::memcpy(&v, d.Address, 4);
+        return {std::to_string(v), seconds};
+    }
+    Fail("no item " + item);
+}
+
+// Lua prints its answer and its kernel's os.clock time.
+std::pair<std::string, double> RunLua(const std::string& file) {
+    FILE* pipe = popen(("lua5.4 '" + file + "'").c_str(), "r");
+    if (!pipe) Fail("cannot start lua5.4");
+    char answer[64] = {};
+    double seconds = -1;
+    const int read = std::fscanf(pipe, "%63s %lf", answer, &seconds);
+    if (pclose(pipe) != 0 || read != 2) Fail("lua5.4 failed on " + file + " (make setup?)");
+    return {answer, seconds};
+}
+
+void Workload(const char* name, const std::string& item) {
+    const std::string text = LoadScriptFile(Dir + "/" + name + ".q");
+    std::vector<double> quillet, lua;
+    for (int i = 0; i < Repetitions; ++i) {
+        const auto [qa, qs] = RunQuillet(text, item);
+        const auto [la, ls] = RunLua(Dir + "/" + name + ".lua");
+        if (qa != la) Fail(std::string(name) + ": quillet says " + qa + ", lua says " + la);
+        quillet.push_back(qs);
+        lua.push_back(ls);
+    }
+    std::printf("quillet_vs_lua_%s %.2f (quillet %.3f s, lua %.3f s)\n", name,
+                Median(quillet) / Median(lua), Median(quillet), Median(lua));
+}
+
+void CompileWorkload() {
+    std::string q = "SCRIPT/\r\nDECLARATION\r\nVAR SINT32 A, B, C;\r\nIMPLEMENTATION\r\n";
+    std::string lua = "local a, b, c = 0, 0, 0\n";
+    const char* ops[] = {"Add", "Sub", "Mul", "Mov"};
+    const char* luaOps[] = {"c = a + b", "c = a - b", "c = a * b", "c = a"};
+    for (int i = 0; i < 10000; ++i) {
+        const int k = i % 4;
+        q += std::string(ops[k]) + (k == 3 ? "(A, C)\r\n" : "(A, B, C)\r\n");
+        lua += std::string(luaOps[k]) + "\n";
+    }
+    q += "SCRIPT\\\r\n";
+    const std::string luaFile = "/tmp/octaro_bench_compile.lua";
+    std::ofstream(luaFile) << lua;
+    std::vector<double> quillet, luac;
+    for (int i = 0; i < 5; ++i) {
+        TQuillet engine;
+        auto start = std::chrono::steady_clock::now();
+        if (!engine.Compile(q)) Fail("the 10,000-statement script does not compile");
+        quillet.push_back(Seconds(start));
+        start = std::chrono::steady_clock::now();
+        if (std::system(("luac5.4 -p " + luaFile).c_str()) != 0) Fail("luac5.4 failed");
+        luac.push_back(Seconds(start));
+    }
+    std::remove(luaFile.c_str());
+    std::printf("compile_10k_statements_vs_luac %.2f (quillet %.4f s, luac %.4f s)\n",
+                Median(quillet) / Median(luac), Median(quillet), Median(luac));
+}
+
+} // namespace
+
+int main() {
+    Workload("loop", "SCRIPT.S");
+    Workload("crc", "SCRIPT.CRC");
+    Workload("sort", "SCRIPT.SORTED");
+    CompileWorkload();
+    return 0;
+}

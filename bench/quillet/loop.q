@@ -1,0 +1,12 @@
+// S := S + I for I from 1 to 100,000,000, wrapping at 32 bits.
+SCRIPT/
+DECLARATION
+VAR UINT32 S, I;
+IMPLEMENTATION
+Mov(1, I)
+For(1, 100000000)
+BEGIN
+Add(S, I, S)
+Inc(I)
+END
+SCRIPT\

@@ -1,0 +1,175 @@
+#include "FlowFunctions.h"
+#include "RuntimeTables.h"
+#include "library/TypeAccess.h"
+
+#include <algorithm>
+#include <new>
+
+namespace octaro::script {
+
+namespace {
+
+// Calls nest on the native stack; this keeps a runaway recursion from overflowing it.
+constexpr int MaxCallDepth = 1000;
+
+// the low byte decides, as the tests store 0 or 1
+inline bool True(int32_t result) {
+    return (result & 0xFF) != 0;
+}
+
+} // namespace
+
+void TRuntime::Clear() {
+    Lists.clear();
+    Objects.clear();
+    DataTable.clear();
+    Strings.clear();
+    Memory.clear();
+    FDepth = 0;
+}
+
+TCodeList* TRuntime::List(int32_t object, int32_t sub) {
+    if (object < 0 || size_t(object) >= Lists.size()) return nullptr;
+    auto& subs = Lists[size_t(object)];
+    if (sub < 0 || size_t(sub) >= subs.size()) return nullptr;
+    return &subs[size_t(sub)];
+}
+
+uint32_t TRuntime::ScriptAddress(const uint8_t* at) const {
+    const uintptr_t a = uintptr_t(at), lo = uintptr_t(Memory.data());
+    if (Memory.empty() || a < lo || a >= lo + Memory.size()) return 0;
+    return MemoryBase + uint32_t(a - lo);
+}
+
+void TRuntime::Run(int32_t object, int32_t sub) {
+    TCodeList* list = List(object, sub);
+    if (!list) return; // a text without that object runs nothing
+    FDepth = 0;
+    RunList(*list, object, sub);
+}
+
+int32_t TRuntime::RunList(TCodeList& list, int32_t object, int32_t sub) {
+    return RunRange(list, object, sub, 0, int32_t(list.Functions.size()) - 1);
+}
+
+// Runs the block after the head at p and returns where the run went on.
+int32_t TRuntime::RunBlock(TCodeList& list, int32_t object, int32_t sub, int32_t p) {
+    return RunRange(list, object, sub, p + 1, p + list.Functions[size_t(p)]->BlockLength);
+}
+
+// Runs from `first` while the position stays within first..last. Plain functions, most of a
+// script, run here without the handler; a fault of theirs is located here too.
+int32_t TRuntime::RunRange(TCodeList& list, int32_t object, int32_t sub, int32_t first,
+                           int32_t last) {
+    const auto& functions = list.Functions;
+    last = std::min(last, int32_t(functions.size()) - 1);
+    int32_t q = first;
+    try {
+        // a backward GOTO may take q before `first`: the run goes on from there
+        while (q >= 0 && q <= last) {
+            TFunction& f = *functions[size_t(q)];
+            if (f.Kind == fkPlain) {
+                f.Execute();
+                ++q;
+            } else {
+                q += Step(list, object, sub, q);
+            }
+        }
+    } catch (const TRunFault& fault) {
+        Locate(list, q, fault.what());
+    } catch (const std::bad_alloc&) {
+        Locate(list, q, "Out of memory");
+    }
+    return q;
+}
+
+int32_t TRuntime::Step(TCodeList& list, int32_t object, int32_t sub, int32_t p) {
+    TFunction& f = *list.Functions[size_t(p)];
+    try {
+        const int32_t after = p + f.BlockLength + 1; // a jump out of the block lands beyond
+        switch (f.Kind) {
+        case fkPlain:
+            f.Execute();
+            return 1;
+        case fkTest: {
+            f.Execute();
+            if (!True(f.Result)) return f.BlockLength + 1;
+            const int32_t q = RunBlock(list, object, sub, p);
+            return q > after ? q - p : f.BlockLength + 1;
+        }
+        case fkCountedLoop: {
+            f.Execute();
+            for (int64_t pass = 0; pass <= int64_t(f.Result); ++pass) {
+                const int32_t q = RunBlock(list, object, sub, p);
+                if (q > after) return q - p;
+            }
+            return f.BlockLength + 1;
+        }
+        case fkConditionalLoop: {
+            f.Execute();
+            while (True(f.Result)) {
+                const int32_t q = RunBlock(list, object, sub, p);
+                if (q > after) return q - p;
+                f.Execute();
+            }
+            return f.BlockLength + 1;
+        }
+        case fkDebugBreak:
+            if (OnDebugBreak && OnDebugBreak(object, sub, p))
+                return int32_t(list.Functions.size()) - p;
+            return 1;
+        case fkJump:
+            f.Execute();
+            return f.Result;
+        case fkObjectCall:
+            return Call(list, p, Value(f.Args[0]), 0, 0);
+        case fkSubCall:
+            return Call(list, p, object, Value(f.Args[0]), 1);
+        case fkObjectSubCall:
+            return Call(list, p, Value(f.Args[0]), Value(f.Args[1]), 2);
+        default:
+            return 1;
+        }
+    } catch (const TRunFault& fault) {
+        Locate(list, p, fault.what());
+    } catch (const std::bad_alloc&) {
+        Locate(list, p, "Out of memory");
+    }
+}
+
+void TRuntime::Locate(const TCodeList& list, int32_t p, const char* message) {
+    const TSite& site = list.Sites[size_t(p)];
+    throw TScriptFault(std::string(message) + " in " + site.Keyword, site.Position);
+}
+
+int32_t TRuntime::Value(const TArgRef& argument) const {
+    return Get<tcSINT32>(argument);
+}
+
+// Writes the indexes the callee reads, passes the parameters, then runs the callee's list.
+int32_t TRuntime::Call(TCodeList& list, int32_t p, int32_t object, int32_t sub, size_t references) {
+    const TFunction& f = *list.Functions[size_t(p)];
+    TCodeList* callee = List(object, sub);
+    if (!callee) ThrowFault("Call of an object or sub that does not exist");
+    if (FDepth >= MaxCallDepth) ThrowFault("Calls nested too deeply");
+    if (f.Kind != fkObjectCall) PassParameters(f, references);
+    // SCRIPT.OBJECTINDEX and SCRIPT.SUBINDEX, not restored on return
+    if (f.Kind != fkSubCall) Put<tcSINT32>(TArgRef{&DataTable[6], &DataTable[0]}, object);
+    if (f.Kind != fkObjectCall) Put<tcSINT32>(TArgRef{&DataTable[7], &DataTable[0]}, sub);
+    ++FDepth;
+    struct TLeave {
+        int& Depth;
+        ~TLeave() { --Depth; }
+    } leave{FDepth};
+    RunList(*callee, object, sub);
+    return 1;
+}
+
+void TRuntime::PassParameters(const TFunction& f, size_t references) {
+    const auto& call = static_cast<const TCall&>(f);
+    const size_t n = f.ArgCount;
+    for (size_t i = references; i < n; ++i)
+        call.Binders[i - references](f.Args[i], f.Args[n - references + i]);
+}
+
+} // namespace octaro::script

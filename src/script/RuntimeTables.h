@@ -1,0 +1,78 @@
+// The tables the link builds and the run loop reads: data memory, string pool, data table,
+// function lists and object information.
+#pragma once
+
+#include "Runtime.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace octaro::script {
+
+struct TObjectRTI {
+    std::string ObjName;
+    std::string InstanceName;
+    std::string ParentName;
+    std::string ParentInstanceName;
+    int32_t MemSize = 0;
+};
+
+// Where a function came from, for the message of a fault.
+struct TSite {
+    const char* Keyword = "";
+    TTextPosition Position;
+};
+
+struct TCodeList {
+    TFunctionList Functions;
+    std::vector<TSite> Sites; // one per function
+};
+
+// A fault that ended a run: its message names the fault and the keyword.
+class TScriptFault : public std::runtime_error {
+public:
+    TScriptFault(const std::string& message, const TTextPosition& position)
+        : std::runtime_error(message), Position(position) {}
+    TTextPosition Position;
+};
+
+class TRuntime {
+public:
+    // The script address of the data memory's first byte; 0 stays the null address.
+    static constexpr uint32_t MemoryBase = 0x00010000;
+
+    std::vector<uint8_t> Memory;      // the data memory, with a few spare bytes behind it
+    std::vector<std::string> Strings; // the string pool
+    std::vector<TData> DataTable;     // one entry per data item, never resized after the link
+    std::vector<std::vector<TCodeList>> Lists;    // [object index][sub index]
+    std::vector<std::vector<TObjectRTI>> Objects; // [object index][sub index]
+
+    // Called for a debug break at (object, sub, position); true skips the rest of that list.
+    std::function<bool(int, int, int)> OnDebugBreak;
+
+    void Clear();
+    // Null when no layer filled that entry.
+    TCodeList* List(int32_t object, int32_t sub);
+
+    // Runs list (object, sub); throws TScriptFault when a fault stops the run.
+    void Run(int32_t object, int32_t sub);
+
+    // The script address of a byte of the data memory, 0 outside it.
+    uint32_t ScriptAddress(const uint8_t* at) const;
+
+private:
+    int32_t RunList(TCodeList& list, int32_t object, int32_t sub);
+    int32_t Step(TCodeList& list, int32_t object, int32_t sub, int32_t p);
+    int32_t RunBlock(TCodeList& list, int32_t object, int32_t sub, int32_t p);
+    int32_t RunRange(TCodeList& list, int32_t object, int32_t sub, int32_t first, int32_t last);
+    [[noreturn]] static void Locate(const TCodeList& list, int32_t p, const char* message);
+    int32_t Call(TCodeList& list, int32_t p, int32_t object, int32_t sub, size_t references);
+    void PassParameters(const TFunction& call, size_t references);
+    int32_t Value(const TArgRef& argument) const;
+
+    int FDepth = 0;
+};
+
+} // namespace octaro::script

@@ -1,0 +1,66 @@
+// The numeric relations and range tests, shared by the tests (kind 1) and the conditional loops
+// (kind 3); the run loop tells them apart by Kind alone.
+#pragma once
+
+#include "Domains.h"
+#include "FamilyRegistry.h"
+
+namespace octaro::script {
+
+struct TRelEqu {
+    static bool Holds(int c) { return c == 0; }
+};
+struct TRelNotEqu {
+    static bool Holds(int c) { return c != 0; }
+};
+struct TRelLess {
+    static bool Holds(int c) { return c < 0; }
+};
+struct TRelOver {
+    static bool Holds(int c) { return c > 0; }
+};
+struct TRelLessOrEqu {
+    static bool Holds(int c) { return c <= 0; }
+};
+struct TRelOverOrEqu {
+    static bool Holds(int c) { return c >= 0; }
+};
+
+template <class Rel, uint8_t K, uint8_t A, uint8_t B>
+class TRelation final : public TFunction {
+public:
+    TRelation() : TFunction(K, 2) {}
+    void Execute() override { Result = Rel::Holds(Compare(Get<A>(Args[0]), Get<B>(Args[1]))); }
+};
+
+// Min <= A <= Max; the second comparison only when the first holds.
+template <bool Outside, uint8_t K, uint8_t Mn, uint8_t Mx, uint8_t A>
+class TRange final : public TFunction {
+public:
+    TRange() : TFunction(K, 3) {}
+    void Execute() override {
+        const auto a = Get<A>(Args[2]);
+        const bool inside = Compare(Get<Mn>(Args[0]), a) <= 0 && Compare(a, Get<Mx>(Args[1])) <= 0;
+        Result = inside != Outside;
+    }
+};
+
+// Every numeric pair (the FLOAT32-UINT32 pair included).
+template <class Rel, uint8_t Kind>
+void AddRelation(TFamilyRegistry& r, int keyword, const char* family) {
+    ForEachIndex<49>([&](auto i) {
+        constexpr uint8_t a = i / 7, b = i % 7;
+        r.Add(keyword, Digits<a, b>(), family, &Make<TRelation<Rel, Kind, a, b>>);
+    });
+}
+
+template <bool Outside, uint8_t Kind>
+void AddRange(TFamilyRegistry& r, int keyword, const char* family) {
+    ForEachIndex<343>([&](auto i) {
+        constexpr uint8_t mn = i / 49, mx = i / 7 % 7, a = i % 7;
+        if constexpr (Rule265(mn, mx, a) || (mn == 0 && mx == 6 && a == 0))
+            r.Add(keyword, Digits<mn, mx, a>(), family, &Make<TRange<Outside, Kind, mn, mx, a>>);
+    });
+}
+
+} // namespace octaro::script

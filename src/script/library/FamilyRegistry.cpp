@@ -1,0 +1,66 @@
+#include "FamilyRegistry.h"
+
+namespace octaro::script {
+
+namespace {
+
+uint32_t Key(std::string_view codes) {
+    uint32_t key = 0;
+    for (char c : codes)
+        key = key * 16 + uint32_t(c - '0');
+    return key;
+}
+
+} // namespace
+
+const TFamilyRegistry& TFamilyRegistry::Instance() {
+    // built in place: the members keep pointers into the name store
+    static const TFamilyRegistry* const registry = [] {
+        auto* r = new TFamilyRegistry;
+        RegisterFlow(*r);
+        RegisterMaths(*r);
+        RegisterMoves(*r);
+        RegisterBits(*r);
+        RegisterTests(*r);
+        RegisterLoops(*r);
+        return r;
+    }();
+    return *registry;
+}
+
+std::unique_ptr<TFunction> TFamilyRegistry::Create(int keyword, TTypeCodes codes) const {
+    const size_t k = size_t(keyword);
+    const TMember* member = nullptr;
+    if (FAny[k].Creator) {
+        member = &FAny[k];
+    } else {
+        // codes of arguments the keyword does not take are ignored
+        const uint8_t all[3] = {codes.A, codes.B, codes.C};
+        uint32_t key = 0;
+        for (size_t i = 0; i < 3 && i < FuncRefs[k].ArgCount; ++i)
+            key = key * 16 + all[i];
+        const auto it = FMembers[k].find(key);
+        if (it == FMembers[k].end()) return nullptr;
+        member = &it->second;
+    }
+    auto function = member->Creator();
+    function->SetClassName(member->ClassName);
+    return function;
+}
+
+void TFamilyRegistry::Add(int keyword, std::string_view codes, std::string_view family,
+                          std::string_view suffix, TCreator creator) {
+    const char* name = KeepName(std::string(family) + std::string(suffix));
+    FMembers[size_t(keyword)].insert_or_assign(Key(codes), TMember{creator, name});
+}
+
+void TFamilyRegistry::AddAny(int keyword, std::string_view className, TCreator creator) {
+    FAny[size_t(keyword)] = {creator, KeepName(std::string(className))};
+}
+
+const char* TFamilyRegistry::KeepName(std::string name) {
+    FNames.push_back(std::move(name));
+    return FNames.back().c_str();
+}
+
+} // namespace octaro::script

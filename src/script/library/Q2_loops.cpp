@@ -1,0 +1,35 @@
+// FOR and the WHILE loops.
+#include "Comparisons.h"
+
+namespace octaro::script {
+
+namespace {
+
+// The count is fixed here: the run loop runs the block Result + 1 times.
+template <uint8_t A, uint8_t B>
+class TFor final : public TFunction {
+public:
+    TFor() : TFunction(fkCountedLoop, 2) {}
+    void Execute() override {
+        Result = int32_t(uint32_t(Get<B>(Args[1])) - uint32_t(Get<A>(Args[0])));
+    }
+};
+
+} // namespace
+
+void RegisterLoops(TFamilyRegistry& r) {
+    ForEachIndex<36>([&](auto i) {
+        constexpr uint8_t a = i / 6, b = i % 6;
+        r.Add(kwFOR, Digits<a, b>(), "TFor", &Make<TFor<a, b>>);
+    });
+    AddRelation<TRelEqu, fkConditionalLoop>(r, kwWHILEEQU, "TWhileEqu");
+    AddRelation<TRelNotEqu, fkConditionalLoop>(r, kwWHILENOTEQU, "TWhileNotEqu");
+    AddRelation<TRelLess, fkConditionalLoop>(r, kwWHILELESS, "TWhileLess");
+    AddRelation<TRelOver, fkConditionalLoop>(r, kwWHILEOVER, "TWhileOver");
+    AddRelation<TRelLessOrEqu, fkConditionalLoop>(r, kwWHILELESSEQU, "TWhileLessOrEqu");
+    AddRelation<TRelOverOrEqu, fkConditionalLoop>(r, kwWHILEOVEREQU, "TWhileOverOrEqu");
+    AddRange<false, fkConditionalLoop>(r, kwWHILEINRANGE, "TWhiInRange");
+    AddRange<true, fkConditionalLoop>(r, kwWHILENOTINRANGE, "TWhiNotInRange");
+}
+
+} // namespace octaro::script

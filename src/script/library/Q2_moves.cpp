@@ -1,0 +1,197 @@
+// MOV, CAST, INC, DEC, INCEX, NEG, ABS, CLIPMINMAX and the text members of ADD.
+#include "Domains.h"
+#include "FamilyRegistry.h"
+
+#include <bit>
+
+namespace octaro::script {
+
+namespace {
+
+template <uint8_t A, uint8_t D>
+class TMov final : public TFunction {
+public:
+    TMov() : TFunction(fkPlain, 2) {}
+    void Execute() override {
+        if constexpr (A == tcCHAR && D == tcSTRING) {
+            StringAt<D>(Args[1]).assign(1, char(Get<A>(Args[0])));
+        } else if constexpr (A == tcSTRING && D == tcCHAR) {
+            // an empty string gives the character 0
+            const std::string& s = StringAt<A>(Args[0]);
+            Put<D>(Args[1], s.empty() ? uint8_t(0) : uint8_t(s[0]));
+        } else if constexpr (A == D) {
+            Put<D>(Args[1], Get<A>(Args[0]));
+        } else {
+            Put<D>(Args[1], Store<D>(Get<A>(Args[0])));
+        }
+    }
+};
+
+// a bit copy of the common width
+template <uint8_t A, uint8_t D>
+class TCast final : public TFunction {
+public:
+    TCast() : TFunction(fkPlain, 2) {}
+    void Execute() override { Put<D>(Args[1], std::bit_cast<TValue<D>>(Get<A>(Args[0]))); }
+};
+
+template <int Step, uint8_t D>
+class TIncDec final : public TFunction {
+public:
+    TIncDec() : TFunction(fkPlain, 1) {}
+    void Execute() override {
+        uint8_t* at = Place<D>(Args[0]);
+        Save<D>(at, FromInteger<D>(int64_t(Load<D>(at)) + Step));
+    }
+};
+
+template <uint8_t A, uint8_t D>
+class TIncEx final : public TFunction {
+public:
+    TIncEx() : TFunction(fkPlain, 2) {}
+    void Execute() override {
+        const auto a = Get<A>(Args[0]);
+        uint8_t* at = Place<D>(Args[1]);
+        if constexpr (D == tcFLOAT32)
+            Save<D>(at, ToFloat(double(Load<D>(at)) + double(a)));
+        else
+            Save<D>(at, FromInteger<D>(int64_t(Load<D>(at)) + int64_t(a)));
+    }
+};
+
+template <uint8_t D>
+class TNeg final : public TFunction {
+public:
+    TNeg() : TFunction(fkPlain, 1) {}
+    void Execute() override {
+        if constexpr (D == tcFLOAT32)
+            Put<D>(Args[0],
+                   std::bit_cast<float>(std::bit_cast<uint32_t>(Get<D>(Args[0])) ^ 0x80000000u));
+        else
+            Put<D>(Args[0], FromInteger<D>(-int64_t(Get<D>(Args[0]))));
+    }
+};
+
+template <uint8_t A, uint8_t D>
+class TAbs final : public TFunction {
+public:
+    TAbs() : TFunction(fkPlain, 2) {}
+    void Execute() override {
+        const auto a = Get<A>(Args[0]);
+        if constexpr (D == tcFLOAT32) {
+            CheckNumber(a);
+            Put<D>(Args[1], std::fabs(a));
+        } else {
+            Put<D>(Args[1], FromInteger<D>(a < 0 ? -int64_t(a) : int64_t(a)));
+        }
+    }
+};
+
+// Destination is raised to A, then lowered to B, in that order.
+template <uint8_t A, uint8_t B, uint8_t D>
+class TClipMinMax final : public TFunction {
+public:
+    TClipMinMax() : TFunction(fkPlain, 3) {}
+    void Execute() override {
+        const auto a = Get<A>(Args[0]);
+        if (Compare(a, Get<D>(Args[2])) > 0) Put<D>(Args[2], Store<D>(a));
+        const auto b = Get<B>(Args[1]);
+        if (Compare(Get<D>(Args[2]), b) > 0) Put<D>(Args[2], Store<D>(b));
+    }
+};
+
+template <uint8_t T>
+std::string TextOf(const TArgRef& a) {
+    if constexpr (T == tcCHAR)
+        return std::string(1, char(Get<T>(a)));
+    else
+        return Get<T>(a);
+}
+
+template <uint8_t A, uint8_t B>
+class TStrAdd final : public TFunction {
+public:
+    TStrAdd() : TFunction(fkPlain, 3) {}
+    void Execute() override {
+        // built aside first: the destination may be an operand
+        std::string text = TextOf<A>(Args[0]) + TextOf<B>(Args[1]);
+        StringAt<tcSTRING>(Args[2]) = std::move(text);
+    }
+};
+
+template <uint8_t A, uint8_t D>
+constexpr bool MovMember() {
+    if (IsIntegerType(A) && (IsIntegerType(D) || D == tcFLOAT32)) return true;
+    return (A == tcFLOAT32 && D == tcFLOAT32) || (A == tcSTRING && D == tcSTRING) ||
+           (A == tcCHAR && D == tcSTRING) || (A == tcSTRING && D == tcCHAR);
+}
+
+void AddMoves(TFamilyRegistry& r) {
+    ForEachIndex<81>([&](auto i) {
+        constexpr uint8_t a = i / 9, d = i % 9;
+        if constexpr (MovMember<a, d>()) r.Add(kwMOV, Digits<a, d>(), "TMov", &Make<TMov<a, d>>);
+    });
+}
+
+// The factory's accepted pairs and the class that serves each.
+template <uint8_t A, uint8_t D, uint8_t ClassA, uint8_t ClassD>
+void AddCast(TFamilyRegistry& r) {
+    r.Add(kwCAST, Digits<A, D>(), "TCast", Digits<ClassA, ClassD>(), &Make<TCast<A, D>>);
+}
+
+void AddCasts(TFamilyRegistry& r) {
+    AddCast<1, 0, 1, 0>(r);
+    AddCast<0, 1, 0, 1>(r);
+    AddCast<3, 2, 3, 2>(r);
+    AddCast<2, 3, 2, 3>(r);
+    AddCast<5, 4, 5, 4>(r);
+    AddCast<6, 4, 5, 4>(r);
+    AddCast<4, 5, 4, 5>(r);
+    AddCast<6, 5, 4, 5>(r);
+    AddCast<4, 6, 4, 6>(r);
+    AddCast<5, 6, 4, 6>(r);
+}
+
+void AddInPlace(TFamilyRegistry& r) {
+    ForEachIndex<6>([&](auto d) {
+        r.Add(kwINC, Digits<d>(), "TInc", &Make<TIncDec<1, d>>);
+        r.Add(kwDEC, Digits<d>(), "TDec", &Make<TIncDec<-1, d>>);
+    });
+    r.Add(kwNEG, "1", "TNeg", &Make<TNeg<1>>);
+    r.Add(kwNEG, "3", "TNeg", &Make<TNeg<3>>);
+    r.Add(kwNEG, "5", "TNeg", &Make<TNeg<5>>);
+    r.Add(kwNEG, "6", "TNeg", &Make<TNeg<6>>);
+    ForEachIndex<49>([&](auto i) {
+        constexpr uint8_t a = i / 7, d = i % 7;
+        if constexpr (IsIntegerType(a) && (IsIntegerType(d) || d == tcFLOAT32))
+            r.Add(kwINCEX, Digits<a, d>(), "TIncEx", &Make<TIncEx<a, d>>);
+        if constexpr (a == 6 && d == 6) r.Add(kwINCEX, "66", "TIncEx", &Make<TIncEx<6, 6>>);
+        if constexpr (IsSignedType(a) && IsIntegerType(d))
+            r.Add(kwABS, Digits<a, d>(), "TAbs", &Make<TAbs<a, d>>);
+    });
+    r.Add(kwABS, "66", "TAbs", &Make<TAbs<6, 6>>);
+}
+
+void AddClipAndText(TFamilyRegistry& r) {
+    ForEachIndex<343>([&](auto i) {
+        constexpr uint8_t a = i / 49, b = i / 7 % 7, d = i % 7;
+        if constexpr (Rule265(a, b, d))
+            r.Add(kwCLIPMINMAX, Digits<a, b, d>(), "TClipMinMax", &Make<TClipMinMax<a, b, d>>);
+    });
+    ForEachIndex<4>([&](auto i) {
+        constexpr uint8_t a = i / 2 ? tcSTRING : tcCHAR, b = i % 2 ? tcSTRING : tcCHAR;
+        r.Add(kwADD, Digits<a, b, 8>(), "TStrAdd", &Make<TStrAdd<a, b>>);
+        r.Add(kwSTRADD, Digits<a, b, 8>(), "TStrAdd", &Make<TStrAdd<a, b>>);
+    });
+}
+
+} // namespace
+
+void RegisterMoves(TFamilyRegistry& r) {
+    AddMoves(r);
+    AddCasts(r);
+    AddInPlace(r);
+    AddClipAndText(r);
+}
+
+} // namespace octaro::script

@@ -1,0 +1,272 @@
+// The arithmetic, comparison and loop members, driven through their factories on a small data
+// memory: one row per case, one body.
+#include "library/FamilyRegistry.h"
+#include "library/TypeAccess.h"
+
+#include <array>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+
+namespace octaro::script {
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// Up to three arguments of the types the codes spell, each in its own slot.
+class TBench {
+public:
+    TBench(std::string_view codes) {
+        for (size_t i = 0; i < codes.size(); ++i) {
+            FTypes[i] = uint8_t(codes[i] - '0');
+            FData[i] = {FMemory.data() + 8 * i, FMemory.data(), FMemory.data() + 24, 0, ""};
+        }
+        FZero = {reinterpret_cast<uint8_t*>(&FIndex), nullptr, nullptr, 0, ""};
+    }
+    TArgRef Ref(size_t i) { return {&FData[i], &FZero}; }
+    void Write(size_t i, double v) {
+        const TArgRef r = Ref(i);
+        switch (FTypes[i]) {
+        case tcFLOAT32:
+            return Put<tcFLOAT32>(r, float(v));
+        case tcUINT32:
+        case tcSINT32:
+            return Put<tcUINT32>(r, uint32_t(int64_t(v)));
+        case tcUINT16:
+        case tcSINT16:
+            return Put<tcUINT16>(r, uint16_t(int64_t(v)));
+        default:
+            return Put<tcUINT8>(r, uint8_t(int64_t(v)));
+        }
+    }
+    double Read(size_t i) {
+        const TArgRef r = Ref(i);
+        switch (FTypes[i]) {
+        case tcSINT8:
+            return Get<tcSINT8>(r);
+        case tcUINT16:
+            return Get<tcUINT16>(r);
+        case tcSINT16:
+            return Get<tcSINT16>(r);
+        case tcUINT32:
+            return Get<tcUINT32>(r);
+        case tcSINT32:
+            return Get<tcSINT32>(r);
+        case tcFLOAT32:
+            return Get<tcFLOAT32>(r);
+        default:
+            return Get<tcUINT8>(r);
+        }
+    }
+
+private:
+    std::array<uint8_t, 32> FMemory{};
+    std::array<TData, 3> FData{};
+    std::array<uint8_t, 3> FTypes{};
+    TData FZero;
+    int32_t FIndex = 0;
+};
+
+struct TRow {
+    const char* Name;
+    TKeyword Keyword;
+    const char* Codes;
+    std::array<double, 3> In; // argument values before the run (the destination's too)
+    double Expected;          // the destination, or Result for tests and loops
+    const char* Fault = nullptr;
+};
+
+const TRow Rows[] = {
+    {"add-uint8-wraps", kwADD, "000", {200, 100, 0}, 44},
+    {"add-uint8-into-uint16", kwADD, "002", {200, 100, 0}, 300},
+    {"add-sint8-into-uint16", kwADD, "112", {-1, -1, 0}, 65534},
+    {"add-uint8-sint8-into-sint32", kwADD, "015", {255, -1, 0}, 254},
+    {"add-unsigned-wraps-before-float", kwADD, "446", {3e9, 3e9, 0}, 1705032704.0},
+    {"sub-signed-domain", kwSUB, "006", {0, 1, 0}, -1},
+    {"sub-unsigned-domain", kwSUB, "446", {0, 1, 0}, 4294967296.0}, // 2^32 - 1 rounded
+    {"sub-wide-domain", kwSUB, "456", {0, 1, 0}, -1},
+    {"mul-wraps-sint32", kwMUL, "555", {65536, 65536, 0}, 0},
+    {"div-wide-domain", kwDIV, "455", {4e9, -2, 0}, -2e9},
+    {"div-unsigned", kwDIV, "444", {4e9, 3, 0}, 1333333333},
+    {"div-integers-into-float", kwDIV, "006", {1, 2, 0}, 0.5},
+    {"div-truncates-toward-zero", kwDIV, "555", {-7, 2, 0}, -3},
+    {"mod-sign-of-dividend", kwMOD, "555", {-7, 2, 0}, -1},
+    {"mod-into-float", kwMOD, "556", {-7, 2, 0}, -1},
+    {"mod-sint8-into-float", kwMOD, "016", {7, -2, 0}, 1},
+    {"mod-real-ties-even-down", kwMOD, "666", {5, 2, 0}, 0.5},
+    {"mod-real-ties-even-up", kwMOD, "666", {7, 2, 0}, -0.5},
+    {"mod-real-quarter", kwMOD, "666", {7.5, 2, 0}, -0.25},
+    {"mov-sint16-into-float", kwMOV, "36", {-1, 0, 0}, -1},
+    {"mov-uint32-into-float-rounds", kwMOV, "46", {4294967295.0, 0, 0}, 4294967296.0},
+    {"mov-sint8-into-uint32", kwMOV, "14", {-1, 0, 0}, 4294967295.0},
+    {"mov-keeps-low-byte", kwMOV, "40", {0x1234, 0, 0}, 0x34},
+    {"cast-bits-into-float", kwCAST, "46", {1065353216, 0, 0}, 1.0},
+    {"clip-low-then-high", kwCLIPMINMAX, "555", {10, 5, 7}, 5},
+    {"clip-raises", kwCLIPMINMAX, "555", {10, 20, 3}, 10},
+    {"clip-float-bound", kwCLIPMINMAX, "066", {1, 2.5, 9}, 2.5},
+    {"inc-wraps", kwINC, "2", {65535}, 0},
+    {"dec-wraps-signed", kwDEC, "1", {-128}, 127},
+    {"incex-at-destination-width", kwINCEX, "50", {-1, 0, 0}, 255},
+    {"neg-most-negative-stays", kwNEG, "3", {-32768}, -32768},
+    {"neg-float", kwNEG, "6", {2.5}, -2.5},
+    {"abs-sint8-into-uint8", kwABS, "10", {-128, 0, 0}, 128},
+    {"abs-sint8-into-sint8", kwABS, "11", {-128, 0, 0}, -128},
+    {"abs-sint32-into-uint32", kwABS, "54", {-2147483648.0, 0, 0}, 2147483648.0},
+    {"less-mixed-signs", kwISLESS, "10", {-1, 255}, 1},
+    {"equ-uint32-sint32", kwISEQU, "45", {4294967295.0, -1}, 0},
+    {"equ-same-float", kwISEQU, "66", {0.1, 0.1}, 1},
+    {"equ-int-float", kwISEQU, "06", {1, 1.0}, 1},
+    {"less-float-uint32-exact", kwISLESS, "64", {3e9, 3000000001.0}, 1},
+    {"overequ-float-uint32", kwISOVEREQU, "64", {3e9, 3000000001.0}, 0},
+    {"inrange-upper-bound", kwISINRANGE, "555", {10, 20, 20}, 1},
+    {"inrange-above", kwISINRANGE, "555", {10, 20, 21}, 0},
+    {"notinrange-below", kwISNOTINRANGE, "555", {10, 20, 5}, 1},
+    {"notinrange-inside", kwISNOTINRANGE, "555", {10, 20, 15}, 0},
+    {"notinrange-empty-range", kwISNOTINRANGE, "555", {20, 10, 15}, 1},
+    {"whileless-true", kwWHILELESS, "55", {3, 10}, 1},
+    {"if-nonzero", kwIF, "0", {1}, 1},
+    {"ifnot-zero", kwIFNOT, "5", {0}, 1},
+    {"ifandnot", kwIFANDNOT, "00", {1, 0}, 1},
+    {"for-count", kwFOR, "55", {0, 9}, 9},
+    {"for-skips", kwFOR, "55", {5, 4}, -1},
+    {"for-unsigned-negative", kwFOR, "44", {0, 3e9}, -1294967296.0},
+    {"xor-uint8", kwXOR, "000", {255, 15, 0}, 240},
+    {"and-sign-extends", kwAND, "122", {-1, 4660, 0}, 4660},
+    {"or-sign-extends", kwOR, "014", {1, -2, 0}, 4294967295.0},
+    {"shl-out-of-uint8", kwSHL, "000", {1, 8, 0}, 0},
+    {"shl-into-uint16", kwSHL, "002", {1, 8, 0}, 256},
+    {"shl-count-modulo-32", kwSHL, "444", {1, 33, 0}, 2},
+    {"shr-logical", kwSHR, "444", {2147483648.0, 31, 0}, 1},
+    {"shr-sint8-extended-first", kwSHR, "111", {-128, 1, 0}, -64},
+    {"shr-sint32-zeros-in", kwSHR, "555", {-1, 4, 0}, 268435455},
+    {"not-uint8-into-uint32", kwNOT, "04", {0, 0}, 255},
+    {"not-sint8-into-uint32", kwNOT, "14", {0, 0}, 4294967295.0},
+    {"not-uint16-into-sint32", kwNOT, "25", {0, 0}, 65535},
+    {"div-by-zero", kwDIV, "000", {1, 0, 0}, 0, "Division by zero"},
+    {"div-real-by-zero", kwDIV, "006", {1, 0, 0}, 0, "Floating point division by zero"},
+    {"div-zero-by-zero", kwDIV, "666", {0, 0, 0}, 0, "Invalid floating point operation"},
+    {"div-overflow", kwDIV, "555", {-2147483648.0, -1, 0}, 0, "Integer overflow"},
+    {"mod-by-zero", kwMOD, "446", {1, 0, 0}, 0, "Division by zero"},
+    {"mul-float-overflow", kwMUL, "666", {1e30, 1e30, 0}, 0, "Floating point overflow"},
+    {"compare-nan", kwISEQU, "66", {NaN, 1}, 0, "Invalid floating point operation"},
+    {"abs-nan", kwABS, "66", {NaN, 0}, 0, "Invalid floating point operation"},
+};
+
+class LibraryMember : public ::testing::TestWithParam<TRow> {};
+
+TEST_P(LibraryMember, ComputesItsStatedResult) {
+    const TRow& row = GetParam();
+    const std::string_view codes = row.Codes;
+    TBench bench(codes);
+    TTypeCodes types;
+    types.A = uint8_t(codes[0] - '0');
+    types.B = codes.size() > 1 ? uint8_t(codes[1] - '0') : 0;
+    types.C = codes.size() > 2 ? uint8_t(codes[2] - '0') : 0;
+    auto f = TFamilyRegistry::Instance().Create(row.Keyword, types);
+    ASSERT_TRUE(f) << "no member " << row.Codes;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        f->Args[i] = bench.Ref(i);
+        bench.Write(i, row.In[i]);
+    }
+    // action
+    std::optional<std::string> fault;
+    try {
+        f->Execute();
+    } catch (const TRunFault& e) {
+        fault = e.what();
+    }
+    // check
+    if (row.Fault) {
+        EXPECT_EQ(fault, std::optional<std::string>(row.Fault));
+        return;
+    }
+    ASSERT_FALSE(fault) << *fault;
+    const bool reportsResult = f->Kind != fkPlain;
+    const double got = reportsResult ? f->Result : bench.Read(codes.size() - 1);
+    EXPECT_EQ(got, row.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LibraryMember, ::testing::ValuesIn(Rows), [](const auto& info) {
+    std::string name = info.param.Name;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+});
+
+struct TNameRow {
+    TKeyword Keyword;
+    TTypeCodes Codes;
+    const char* ClassName; // nullptr: refused
+};
+
+TEST(LibraryFactories, DeriveClassNamesAndRefuseOtherTypes) {
+    const TNameRow rows[] = {
+        {kwADD, {0, 4, 6}, "TAdd046"},
+        {kwADD, {8, 7, 8}, "TStrAdd878"},
+        {kwADD, {6, 0, 5}, nullptr},
+        {kwCAST, {6, 4}, "TCast54"},
+        {kwCAST, {5, 6}, "TCast46"},
+        {kwCAST, {1, 2}, nullptr},
+        {kwMOV, {6, 5}, nullptr},
+        {kwMOV, {7, 7}, nullptr},
+        {kwMOV, {7, 8}, "TMov78"},
+        {kwISOVEREQU, {6, 4}, "TOverOrEqu64"},
+        {kwISINRANGE, {0, 6, 0}, "TInRange060"},
+        {kwWHILEINRANGE, {5, 5, 5}, "TWhiInRange555"},
+        {kwNEG, {0}, nullptr},
+        {kwDEBUGBREAK, {0, 1, 0}, nullptr},
+    };
+    for (const TNameRow& row : rows) {
+        const auto f = TFamilyRegistry::Instance().Create(row.Keyword, row.Codes);
+        if (!row.ClassName) {
+            EXPECT_FALSE(f) << FuncRefs[row.Keyword].Name;
+            continue;
+        }
+        ASSERT_TRUE(f) << row.ClassName;
+        EXPECT_STREQ(f->ClassName(), row.ClassName);
+    }
+}
+
+TEST(LibraryFactories, HaveTheStatedMemberCounts) {
+    const auto& r = TFamilyRegistry::Instance();
+    EXPECT_EQ(r.MemberCount(kwADD), 265u + 4u);
+    EXPECT_EQ(r.MemberCount(kwSUB), 265u);
+    EXPECT_EQ(r.MemberCount(kwMOV), 46u);
+    EXPECT_EQ(r.MemberCount(kwINCEX), 43u);
+    EXPECT_EQ(r.MemberCount(kwABS), 19u);
+    EXPECT_EQ(r.MemberCount(kwIFPULLPROB), 43u);
+    EXPECT_EQ(r.MemberCount(kwFOR), 36u);
+}
+
+TEST(LibraryMembers, OnVarChangeStartsFromItsSentinel) {
+    TBench bench("0");
+    auto f = TFamilyRegistry::Instance().Create(kwONVARCHANGE, {0});
+    f->Args[0] = bench.Ref(0);
+    bench.Write(0, 255);
+    f->Execute();
+    EXPECT_EQ(f->Result, 0) << "255 is the sentinel: no change";
+    bench.Write(0, 0);
+    f->Execute();
+    EXPECT_EQ(f->Result, 1);
+    f->Execute();
+    EXPECT_EQ(f->Result, 0);
+}
+
+TEST(LibraryMembers, PullProbStoresAPullAndHonoursItsBounds) {
+    TBench bench("55");
+    auto f = TFamilyRegistry::Instance().Create(kwIFPULLPROB, {5, 5});
+    f->Args[0] = bench.Ref(0);
+    f->Args[1] = bench.Ref(1);
+    for (const auto& [threshold, expected] : {std::pair{1, 0}, std::pair{101, 1}}) {
+        bench.Write(0, threshold);
+        for (int i = 0; i < 200; ++i) {
+            f->Execute();
+            ASSERT_EQ(f->Result, expected);
+            ASSERT_GE(bench.Read(1), 1);
+            ASSERT_LE(bench.Read(1), 100);
+        }
+    }
+}
+
+} // namespace
+} // namespace octaro::script

@@ -1,0 +1,25 @@
+// The sub-call example: four passes, each bumping one byte through a reference parameter.
+// expect: SCRIPT.BUF\tVAR UINT8 ARRAY\t1
+// expect: SCRIPT.BUF_1\tVAR UINT8 ARRAY\t1
+// expect: SCRIPT.BUF_2\tVAR UINT8 ARRAY\t1
+// expect: SCRIPT.BUF_3\tVAR UINT8 ARRAY\t1
+// expect: SCRIPT.I\tVAR SINT32\t4
+// expect: SCRIPT.SCRIPT.BUMP.D\tPOINTER UINT8\t-> SCRIPT.BUF_3
+SCRIPT/
+DECLARATION
+VAR UINT8 BUF[4];
+VAR SINT32 I, N;
+SUB BUMP(VAR UINT8 D);
+IMPLEMENTATION
+Mov(4, N)
+For(1, N)
+BEGIN
+CallSub(BUMP, [BUF^I])
+Inc(I)
+END
+SCRIPT\
+SCRIPT.BUMP/
+DECLARATION
+IMPLEMENTATION
+Inc(D)
+SCRIPT.BUMP\

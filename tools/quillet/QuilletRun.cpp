@@ -1,0 +1,143 @@
+#include "QuilletRun.h"
+
+#include "HostVariables.h"
+#include "library/TypeAccess.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <ostream>
+#include <type_traits>
+
+namespace octaro::quillet {
+
+using namespace octaro::script;
+
+namespace {
+
+constexpr int32_t DispatcherHandle = 1;
+
+constexpr std::array<const char*, 9> StructureNames{"",      "CONST", "VAR",    "INIT",   "POINTER",
+                                                    "LABEL", "SUB",   "OBJECT", "PLUGOBJ"};
+constexpr std::array<const char*, 12> TypeNames{"UINT8",  "SINT8",  "UINT16",   "SINT16",
+                                                "UINT32", "SINT32", "FLOAT32",  "CHAR",
+                                                "STRING", "",       "INTERNAL", "EXTERNAL"};
+
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto b = uint8_t(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (b < 0x20 || b > 0x7E) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", b);
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+template <class T>
+std::string Read(const uint8_t* at) {
+    T v;
+    std::memcpy(&v, at, sizeof v);
+    if constexpr (std::is_same_v<T, float>) {
+        char text[32];
+        return std::string(text, std::to_chars(text, text + sizeof text, v).ptr);
+    } else {
+        return std::to_string(v);
+    }
+}
+
+std::string NumberText(const uint8_t* at, uint8_t type) {
+    switch (type) {
+    case tcSINT8:
+        return Read<int8_t>(at);
+    case tcUINT16:
+        return Read<uint16_t>(at);
+    case tcSINT16:
+        return Read<int16_t>(at);
+    case tcUINT32:
+        return Read<uint32_t>(at);
+    case tcSINT32:
+        return Read<int32_t>(at);
+    case tcFLOAT32:
+        return Read<float>(at);
+    default:
+        return std::to_string(unsigned(*at));
+    }
+}
+
+// The name of the item a pointer points at, or the script address.
+std::string PointerText(const TRuntime& runtime, const TData& pointer) {
+    for (const TData& d : runtime.DataTable)
+        if (d.Address == pointer.Address && StructureOf(d.StructType) != stPOINTER)
+            return "-> " + d.Name;
+    for (const TData& d : runtime.DataTable)
+        if (d.Address == pointer.Address) return "-> " + d.Name;
+    char text[16];
+    std::snprintf(text, sizeof text, "-> 0x%08X", runtime.ScriptAddress(pointer.Address));
+    return text;
+}
+
+std::string ValueText(const TRuntime& runtime, const TData& d) {
+    if (StructureOf(d.StructType) == stPOINTER) return PointerText(runtime, d);
+    const uint8_t type = TypeOf(d.StructType);
+    if (type == tcSTRING) return Quoted(*reinterpret_cast<const std::string*>(d.Address));
+    if (StorageSize(type) == 0) return "";
+    return NumberText(d.Address, type);
+}
+
+} // namespace
+
+std::string StructureText(uint16_t structType) {
+    const size_t s = StructureOf(structType) >> 12, t = TypeOf(structType);
+    std::string text = s < StructureNames.size() ? StructureNames[s] : "?";
+    text += ' ';
+    text += t < TypeNames.size() ? TypeNames[t] : "?";
+    if (IsArrayElement(structType)) text += " ARRAY";
+    return text;
+}
+
+void DumpData(const TQuillet& engine, std::ostream& out) {
+    const TRuntime& runtime = engine.Runtime();
+    for (const TData& d : runtime.DataTable)
+        out << d.Name << '\t' << StructureText(d.StructType) << '\t' << ValueText(runtime, d)
+            << '\n';
+}
+
+int RunText(const std::string& text, const TRunOptions& options, std::ostream& out,
+            std::ostream& err) {
+    TQuillet engine;
+    engine.ExtDir = options.ExtDir;
+    engine.OnPrepareVariables = [](TQuillet& e) { DeclareHostVariables(e, DispatcherHandle); };
+    if (!engine.Compile(text)) {
+        for (const TLogLine& line : engine.Log()) {
+            out << line.Position.Line << '\t' << line.Position.Column << '\t' << line.Message()
+                << '\t' << line.Detail() << "  " << line.Extra() << '\n';
+        }
+        return 1;
+    }
+    // the command line has no inspector: it reports the break and goes on
+    engine.OnDebugBreak = [&](int o, int s, int p) {
+        const TTextPosition& at =
+            engine.Runtime().Lists[size_t(o)][size_t(s)].Sites[size_t(p)].Position;
+        err << "quillet: DEBUGBREAK (line " << at.Line << ", char " << at.Column << ")\n";
+        return false;
+    };
+    if (!engine.RunMain()) {
+        const TScriptFault& fault = *engine.LastFault();
+        err << "quillet: " << fault.what() << " (line " << fault.Position.Line << ", char "
+            << fault.Position.Column << ")\n";
+        return 3;
+    }
+    if (options.Dump) DumpData(engine, out);
+    return 0;
+}
+
+} // namespace octaro::quillet
