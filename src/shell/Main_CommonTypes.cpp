@@ -1,6 +1,6 @@
 #include "Main_CommonTypes.h"
 
-#include "platform/CodePages.h"
+#include "SearchStruct.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,23 +15,17 @@ QString QuotedName(const QString& name) {
     return "\"" + shown + "\" ";
 }
 
-QString AnsiText(const QByteArray& bytes) {
-    QString text;
-    for (char c : bytes) {
-        if (c == '\0') break;
-        text += QChar(AnsiToUnicode(uint8_t(c)));
-    }
-    return text;
+// the clipboard's 8-bit text ends at its first zero byte
+static QByteArray UpToZero(const QByteArray& bytes) {
+    const qsizetype end = bytes.indexOf('\0');
+    return end < 0 ? bytes : bytes.left(end);
 }
 
+QString AnsiText(const QByteArray& bytes) {
+    return FromAnsi(UpToZero(bytes));
+}
 QByteArray AnsiBytes(const QString& text) {
-    QByteArray bytes;
-    for (QChar c : text) {
-        const int b = UnicodeToAnsi(c.unicode());
-        if (b == 0) break;
-        bytes += char(b < 0 ? '?' : b);
-    }
-    return bytes;
+    return UpToZero(ToAnsi(text));
 }
 
 } // namespace octaro
