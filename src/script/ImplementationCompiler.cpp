@@ -5,12 +5,29 @@
 #include "FunctionsRef.h"
 #include "ScriptText.h"
 
+#include <array>
 #include <exception>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace octaro::script {
 
 namespace {
+
+// "function argument N", built once: every argument of a compile logs one.
+std::string_view ArgumentCaption(int number) {
+    static const auto captions = [] {
+        std::array<std::string, 32> texts;
+        for (size_t i = 0; i < texts.size(); ++i)
+            texts[i] = "function argument " + std::to_string(i);
+        return texts;
+    }();
+    if (number >= 0 && size_t(number) < captions.size()) return captions[size_t(number)];
+    thread_local std::string other;
+    other = "function argument " + std::to_string(number);
+    return other;
+}
 
 // One layer's statements, token by token.
 class TLayerCompiler {
@@ -170,8 +187,7 @@ private:
         item.Position = position;
         FLayer.ObjectItem.push_back(std::move(item));
         if (FLog.Logs(lcNewArg)) {
-            FLog.Write(lcNewArg, position, "function argument " + std::to_string(FArgNumber),
-                       shown);
+            FLog.Write(lcNewArg, position, ArgumentCaption(FArgNumber), shown);
         }
         if (data >= 0 && FCurrent >= 0) CheckArgument(data, position);
         ++FArgNumber;

@@ -3,10 +3,16 @@
 #include "FlowFunctions.h"
 #include "FunctionsRef.h"
 #include "library/FamilyRegistry.h"
+#include "library/PlugCalls.h"
+#include "library/TypeAccess.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace octaro::script {
 
@@ -61,6 +67,13 @@ public:
         }
     }
 
+    // One object per PLUGOBJ item (an array has an item per element), in layer and item order.
+    void LoadPlugins(const std::string& plugDir) {
+        for (const auto& layer : FPool.ObjectLayers)
+            for (const TObjectLayerItem& item : layer->ObjectItem)
+                if (item.ItemKind == ikPlugObj) LoadPlugin(plugDir, item);
+    }
+
     void LinkLayer(const TObjectLayer& layer) {
         const size_t o = size_t(layer.ObjectIndex), s = size_t(layer.SubIndex);
         if (FRuntime.Lists.size() <= o) {
@@ -88,6 +101,21 @@ private:
                            std::string_view detail = {}) {
         FLog.Error(error, position, detail);
         throw TLinkStop{};
+    }
+
+    void LoadPlugin(const std::string& plugDir, const TObjectLayerItem& item) {
+        int32_t handle = 0;
+        switch (FRuntime.Plugins.Load(plugDir, item.StringField1, handle)) {
+        case TPlugLoad::NotFound:
+            Stop(TQ2Error::COMP_00, item.Position, TPlugins::PathOf(plugDir, item.StringField1));
+        case TPlugLoad::NotLoadable:
+            Stop(TQ2Error::COMP_01, item.Position, item.StringField1);
+        case TPlugLoad::Loaded:
+            break;
+        }
+        for (TData& d : FRuntime.DataTable)
+            if (d.Name == item.StringField0 && TypeOf(d.StructType) == tcSINT32)
+                std::memcpy(d.Address, &handle, sizeof handle);
     }
 
     std::vector<TSlots> ArgumentsByFunction(const TObjectLayer& layer) const {
@@ -129,17 +157,14 @@ private:
         while (found < MaxArguments && slots[found].Data >= 0)
             ++found;
         if (found == MaxArguments) throw std::length_error("too many arguments");
+        if (keyword == kwCALLPLGPROC || keyword == kwCALLHOSTPROC)
+            return LinkPlugCall(keyword, item, slots, found, list);
 
         const size_t references = keyword == kwCALLSUB ? 1 : keyword == kwCALLOBJSUB ? 2 : 0;
         const TObjectLayer* callee = Callee(keyword, layer, slots);
         const size_t expected = callee ? size_t(callee->ArgumentCount) + references
                                        : FuncRefs[size_t(keyword)].ArgCount;
-        if (found != expected) {
-            char detail[64];
-            std::snprintf(detail, sizeof detail, "count expected: %d - found %d", int(expected),
-                          int(found));
-            Stop(TQ2Error::COMP_03, item.Position, detail);
-        }
+        CheckCount(item, expected, found);
         const auto type = [&](size_t n) {
             return n < found ? TypeOf(Word(slots[n].Data)) : uint8_t(0);
         };
@@ -153,6 +178,80 @@ private:
         if (keyword == kwGOTO) function->BlockLength = int32_t(list.Functions.size()) + 1;
         list.Functions.push_back(std::move(function));
         list.Sites.push_back({FuncRefs[size_t(keyword)].Name, item.Position});
+    }
+
+    void CheckCount(const TObjectLayerItem& item, size_t expected, size_t found) {
+        if (found == expected) return;
+        char detail[64];
+        std::snprintf(detail, sizeof detail, "count expected: %d - found %d", int(expected),
+                      int(found));
+        Stop(TQ2Error::COMP_03, item.Position, detail);
+    }
+
+    // The value of a handle, method or procedure argument; the call is only linked when it is
+    // a constant, as nothing else can be known before the run.
+    int32_t ConstantValue(const TSlot& slot, int keyword, const TObjectLayerItem& item) {
+        const uint16_t word = Word(slot.Data);
+        if (StructureOf(word) != stCONST || TypeOf(word) != tcSINT32)
+            Stop(TQ2Error::COMP_04, item.Position, FuncRefs[size_t(keyword)].Name);
+        try {
+            return Get<tcSINT32>(Ref(slot.Data, slot.Index));
+        } catch (const TRunFault&) {
+            Stop(TQ2Error::COMP_04, item.Position, FuncRefs[size_t(keyword)].Name);
+        }
+    }
+
+    // CALLPLGPROC: the method of the object the handle names gives the count and the code.
+    int32_t BindMethod(const TObjectLayerItem& item, const TSlots& slots, size_t found,
+                       TPlugTarget& target) {
+        if (found < 2) CheckCount(item, FuncRefs[kwCALLPLGPROC].ArgCount, found);
+        const int32_t handle = ConstantValue(slots[0], kwCALLPLGPROC, item);
+        const int32_t index = ConstantValue(slots[1], kwCALLPLGPROC, item);
+        const TPlugMethod* method = FRuntime.Plugins.FindMethod(handle, index);
+        if (!method)
+            Stop(TQ2Error::COMP_02, item.Position, "method index: " + std::to_string(index));
+        CheckCount(item, size_t(method->ArgTotal) + 1, found);
+        target.Proc = method->Proc;
+        return method->Signature;
+    }
+
+    // CALLHOSTPROC: n values make a procedure of n integers, called like a plug-in method, so
+    // a placeholder (SCRIPT.ZERO) takes the method's place.
+    int32_t BindHostProcedure(const TObjectLayerItem& item, TSlots& slots, size_t& found,
+                              TPlugTarget& target) {
+        const char* name = FuncRefs[kwCALLHOSTPROC].Name;
+        if (found < 1 || found > 9) Stop(TQ2Error::COMP_04, item.Position, name);
+        target.Host = FRuntime.Plugins.HostProcedure(ConstantValue(slots[0], kwCALLHOSTPROC, item));
+        if (!target.Host) Stop(TQ2Error::COMP_04, item.Position, name);
+        std::copy_backward(slots.begin() + 1, slots.begin() + found, slots.begin() + found + 1);
+        slots[1] = {0, 0};
+        const auto values = int32_t(found - 1);
+        ++found;
+        return values;
+    }
+
+    // A plug-in method or host procedure call: the signature code chooses the class.
+    void LinkPlugCall(int keyword, const TObjectLayerItem& item, TSlots slots, size_t found,
+                      TCodeList& list) {
+        const char* name = FuncRefs[size_t(keyword)].Name;
+        TPlugTarget target{&FRuntime.Plugins};
+        const int32_t code = keyword == kwCALLPLGPROC
+                                 ? BindMethod(item, slots, found, target)
+                                 : BindHostProcedure(item, slots, found, target);
+        auto function = TFamilyRegistry::Instance().CreatePlugCall(code);
+        auto* call = static_cast<TCallPlgProc*>(function.get());
+        std::vector<uint16_t> words(found);
+        for (size_t n = 0; n < found; ++n)
+            words[n] = Word(slots[n].Data);
+        if (!call || !call->Fits(words)) Stop(TQ2Error::COMP_04, item.Position, name);
+        call->Target = target;
+        call->BlockLength = item.IntegerField1;
+        call->ArgCount = uint8_t(found);
+        call->Args.resize(found);
+        for (size_t n = 0; n < found; ++n)
+            call->Args[n] = Ref(slots[n].Data, slots[n].Index);
+        list.Functions.push_back(std::move(function));
+        list.Sites.push_back({name, item.Position});
     }
 
     TArgRef Ref(int32_t data, int32_t index) {
@@ -240,13 +339,7 @@ bool LinkScript(const TScriptLayer& pool, TEngineLog& log, TRuntime& runtime,
         runtime.Clear();
         TLinker linker(pool, log, runtime);
         linker.BuildTables();
-        for (const auto& layer : pool.ObjectLayers)
-            for (const TObjectLayerItem& item : layer->ObjectItem)
-                if (item.ItemKind == ikPlugObj) {
-                    // plug-in libraries are not loaded by this engine yet
-                    log.Error(TQ2Error::COMP_00, item.Position, plugDir + "/" + item.StringField1);
-                    return false;
-                }
+        linker.LoadPlugins(plugDir);
         for (const auto& layer : pool.ObjectLayers)
             linker.LinkLayer(*layer);
         bool flowOk = true;

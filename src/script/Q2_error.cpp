@@ -1,6 +1,7 @@
 #include "Q2_error.h"
 
 #include <array>
+#include <cstring>
 
 namespace octaro::script {
 
@@ -18,18 +19,23 @@ const char* ErrorText(TQ2Error error) {
     return ErrorTexts[size_t(error)];
 }
 
-TLogLine::TLogLine(const TTextPosition& position, std::string_view message, std::string_view detail,
-                   std::string_view extra)
-    : Position(position), FDetailAt(uint32_t(message.size())),
-      FExtraAt(uint32_t(message.size() + detail.size())) {
-    FTexts.reserve(message.size() + detail.size() + extra.size());
-    FTexts.append(message).append(detail).append(extra);
+TLogLine::TLogLine(const TTextPosition& position, TTextArena& arena, std::string_view message,
+                   std::string_view detail, std::string_view extra)
+    : Position(position), FSize(uint32_t(message.size() + detail.size() + extra.size())),
+      FDetailAt(uint32_t(message.size())), FExtraAt(uint32_t(message.size() + detail.size())) {
+    char* texts = arena.Reserve(FSize);
+    FTexts = texts;
+    for (const std::string_view part : {message, detail, extra}) {
+        if (part.empty()) continue;
+        std::memcpy(texts, part.data(), part.size());
+        texts += part.size();
+    }
 }
 
 void TEngineLog::Write(TLogCat cat, const TTextPosition& position, std::string_view message,
                        std::string_view detail, std::string_view extra) {
     if (!Logs(cat)) return;
-    FLines.emplace_back(position, message, detail, extra);
+    FLines.emplace_back(position, FTexts, message, detail, extra);
     if (OnNewLine) OnNewLine();
 }
 
@@ -37,12 +43,12 @@ void TEngineLog::Error(TQ2Error error, const TTextPosition& position, std::strin
                        std::string_view extra) {
     ++FErrorCount;
     if (!Logs(lcErrors)) return;
-    FLines.emplace_back(position, ErrorText(error), detail, extra);
+    FLines.emplace_back(position, FTexts, ErrorText(error), detail, extra);
     if (OnError) OnError(position, int(FLines.size()) - 1);
 }
 
 void TEngineLog::Reset() {
-    FLines.clear();
+    Clear();
     FErrorCount = 0;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Q2_types.h"
+#include "TextArena.h"
 
 #include <cstdint>
 #include <deque>
@@ -92,21 +93,22 @@ enum class TQ2Error : uint8_t {
 const char* ErrorText(TQ2Error error);
 
 // One line of the log: where it points and three texts, shown as "message" and, joined by two
-// blanks, "other informations". The texts share one allocation.
+// blanks, "other informations". The texts lie side by side in the log's arena.
 class TLogLine {
 public:
-    TLogLine(const TTextPosition& position, std::string_view message, std::string_view detail,
-             std::string_view extra);
+    TLogLine(const TTextPosition& position, TTextArena& arena, std::string_view message,
+             std::string_view detail, std::string_view extra);
 
     TTextPosition Position;
-    std::string_view Message() const { return std::string_view(FTexts).substr(0, FDetailAt); }
-    std::string_view Detail() const {
-        return std::string_view(FTexts).substr(FDetailAt, FExtraAt - FDetailAt);
-    }
-    std::string_view Extra() const { return std::string_view(FTexts).substr(FExtraAt); }
+    std::string_view Message() const { return Texts().substr(0, FDetailAt); }
+    std::string_view Detail() const { return Texts().substr(FDetailAt, FExtraAt - FDetailAt); }
+    std::string_view Extra() const { return Texts().substr(FExtraAt); }
 
 private:
-    std::string FTexts;
+    std::string_view Texts() const { return {FTexts, FSize}; }
+
+    const char* FTexts;
+    uint32_t FSize;
     uint32_t FDetailAt;
     uint32_t FExtraAt;
 };
@@ -130,11 +132,15 @@ public:
     const std::deque<TLogLine>& Lines() const { return FLines; }
     int ErrorCount() const { return FErrorCount; }
     // Empties the lines; the error count stays until Reset.
-    void Clear() { FLines.clear(); }
+    void Clear() {
+        FLines.clear();
+        FTexts.Clear();
+    }
     void Reset();
 
 private:
     std::deque<TLogLine> FLines;
+    TTextArena FTexts;
     int FErrorCount = 0;
 };
 

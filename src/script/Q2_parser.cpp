@@ -3,6 +3,7 @@
 #include "ScriptText.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace octaro::script {
@@ -37,6 +38,12 @@ public:
             FIsSignChar[c] = true; // disabled signs still let a word start after them
             if (!P.FDisabled[size_t(i)] && FSignAt[c] < 0) FSignAt[c] = i;
         }
+        // most positions start no word and no comment: one look at the character tells
+        static_assert(tkObjectBegin <= 32, "one bit per word");
+        for (int i = 0; i < tkObjectBegin; ++i)
+            if (!P.FDisabled[size_t(i)]) MarkStart(FWordsAt, P.FTokens[size_t(i)].Text, 1u << i);
+        MarkStart(FCommentStart, P.SkipLine, 1);
+        MarkStart(FCommentStart, P.SkipBegin, 1);
     }
 
     void Run() {
@@ -48,7 +55,7 @@ private:
     bool InComment() const { return FInLineComment || FInBlockComment; }
 
     void Turn() {
-        if (!FInString) {
+        if (!FInString && FCommentStart[static_cast<unsigned char>(FText[FPos])]) {
             if (StartsWithNoCase(FText, FPos, P.SkipLine)) FInLineComment = true;
             if (StartsWithNoCase(FText, FPos, P.SkipBegin)) FInBlockComment = true;
         }
@@ -74,8 +81,10 @@ private:
 
     bool TakeWord() {
         if (FInString || InComment()) return false; // a word there is only text
-        for (int i = 0; i < tkObjectBegin; ++i) {
-            if (P.FDisabled[size_t(i)]) continue;
+        // the words that start with this character, in table order
+        for (uint32_t words = FWordsAt[static_cast<unsigned char>(FText[FPos])]; words != 0;
+             words &= words - 1) {
+            const int i = std::countr_zero(words);
             const std::string& word = P.FTokens[size_t(i)].Text;
             const size_t after = FPos + word.size();
             if (after >= FText.size() || !IsSeparator(FText[after])) continue;
@@ -136,12 +145,23 @@ private:
     TParserData& FTokens;
     std::array<int, 256> FSignAt = MakeNoSigns();
     std::array<bool, 256> FIsSignChar{};
+    std::array<uint32_t, 256> FWordsAt{};
+    std::array<uint32_t, 256> FCommentStart{};
     size_t FPos = 0;
     std::string FData;
     bool FInString = false;
     bool FInLineComment = false;
     bool FInBlockComment = false;
     bool FSkippedBefore = false;
+
+    // Both cases of the first character: texts compare ignoring case.
+    static void MarkStart(std::array<uint32_t, 256>& starts, std::string_view text, uint32_t bit) {
+        if (text.empty()) return;
+        const auto c = static_cast<unsigned char>(text[0]);
+        starts[c] |= bit;
+        if (c >= 'a' && c <= 'z') starts[c - 'a' + 'A'] |= bit;
+        if (c >= 'A' && c <= 'Z') starts[c - 'A' + 'a'] |= bit;
+    }
 
     static std::array<int, 256> MakeNoSigns() {
         std::array<int, 256> none;
@@ -169,27 +189,8 @@ void TParserData::Append(int32_t tokenWord, std::string_view text, const TTextPo
 
 void TParserData::clear() {
     FEntries.clear();
-    FBlocks.clear();
-    FBlockLeft = 0;
-    FBlockEnd = nullptr;
+    FTexts.Clear();
     FFiles.assign(1, TFileName());
-}
-
-// Texts never move once kept, so views of them survive later appends.
-const char* TParserData::Keep(std::string_view text) {
-    if (text.empty()) return nullptr;
-    constexpr size_t BlockSize = 64 * 1024;
-    if (text.size() > FBlockLeft) {
-        const size_t size = std::max(BlockSize, text.size());
-        FBlocks.push_back(std::make_unique<char[]>(size));
-        FBlockEnd = FBlocks.back().get();
-        FBlockLeft = size;
-    }
-    char* kept = FBlockEnd;
-    std::memcpy(kept, text.data(), text.size());
-    FBlockEnd += text.size();
-    FBlockLeft -= text.size();
-    return kept;
 }
 
 // a file's tokens come in one run, so only the latest file needs comparing

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Q2_types.h"
+#include "TextArena.h"
 
 #include <array>
 #include <cstdint>
@@ -122,13 +123,11 @@ private:
         uint8_t TokenWord;
     };
 
-    const char* Keep(std::string_view text);
+    const char* Keep(std::string_view text) { return FTexts.Keep(text).data(); }
     uint32_t FileIndex(const TFileName& file);
 
     std::deque<TEntry> FEntries;
-    std::vector<std::unique_ptr<char[]>> FBlocks;
-    size_t FBlockLeft = 0;
-    char* FBlockEnd = nullptr;
+    TTextArena FTexts;
     std::vector<TFileName> FFiles{TFileName()};
 };
 

@@ -4,6 +4,7 @@
 #include "ImplementationCompiler.h"
 #include "LayerChecks.h"
 #include "Linker.h"
+#include "RunPreparation.h"
 #include "library/TypeAccess.h"
 
 #include <array>
@@ -52,6 +53,9 @@ TQuillet::TQuillet() {
     };
     FLog.OnError = [this](const TTextPosition& position, int line) {
         if (ErrorHandler) ErrorHandler(position, line);
+    };
+    FRuntime.Plugins.OnHostCallback = [this](int32_t reason, int32_t sender) {
+        HostCallback(reason, sender);
     };
     Reset();
 }
@@ -104,7 +108,9 @@ bool TQuillet::Compile(const std::string& text) {
 }
 
 bool TQuillet::Link() {
+    FRuntime.Plugins.DockerHandle = DockerHandle;
     FLinked = FParsed && LinkScript(FScriptLayer, FLog, FRuntime, PlugDir);
+    if (FLinked) PrepareRun(FRuntime);
     return FLinked;
 }
 
@@ -127,6 +133,10 @@ bool TQuillet::HostCallback(int32_t reason, int32_t sender) {
     Put<tcSINT32>(TArgRef{&table[4], &table[0]}, reason); // SCRIPT.CALLREASON
     Put<tcSINT32>(TArgRef{&table[5], &table[0]}, sender); // SCRIPT.CALLSENDER
     return RunMain();
+}
+
+int32_t TQuillet::RegisterHostProcedure(THostProcedure procedure) {
+    return FRuntime.Plugins.AddHostProcedure(std::move(procedure));
 }
 
 int TQuillet::DeclareHostVariable(const std::string& name, uint16_t structType,

@@ -51,6 +51,9 @@ public:
     bool RunMain();
     // Entry for plug-ins: stores the reason and the sender, then runs the main list.
     bool HostCallback(int32_t reason, int32_t sender);
+    // Registers a procedure scripts call with CALLHOSTPROC; returns its handle, which the host
+    // declares as a CONST SINT32 item. Registrations outlive Reset.
+    int32_t RegisterHostProcedure(THostProcedure procedure);
     const std::optional<TScriptFault>& LastFault() const { return FFault; }
     const TRuntime& Runtime() const { return FRuntime; }
 

@@ -17,9 +17,41 @@ inline bool True(int32_t result) {
     return (result & 0xFF) != 0;
 }
 
+// Runs a plain function or a test and says how far to go: a false test skips its block. The
+// kind is read before the call, so the next position of a plain function does not wait for it.
+Q2_INLINE int32_t Advance(TFunction& f) {
+    const uint8_t kind = f.Kind;
+    f.Execute();
+    if (kind != fkTest) [[likely]]
+        return 1;
+    return True(f.Result) ? 1 : f.BlockLength + 1;
+}
+
+struct TDepthGuard {
+    int& Depth;
+    ~TDepthGuard() { --Depth; }
+};
+
 } // namespace
 
+TFunction::TFunction(uint8_t kind, uint8_t argCount)
+    : Kind(kind), ArgCount(argCount), Args(argCount) {}
+
+TFunction::~TFunction() = default;
+
+uint8_t* CheckedElement(const TArgRef& a, size_t size) {
+    int32_t k;
+    std::memcpy(&k, a.Index->Address, 4);
+    const TData& d = *a.Data;
+    const uintptr_t at = uintptr_t(d.Address) + uintptr_t(intptr_t(k) * intptr_t(size));
+    if (at < uintptr_t(d.Lo) || at + size > uintptr_t(d.Hi)) [[unlikely]]
+        ThrowFault("Access outside the script memory");
+    return reinterpret_cast<uint8_t*>(at);
+}
+
 void TRuntime::Clear() {
+    // a plug-in's destructor may still call back into the script
+    Plugins.DestroyObjects();
     Lists.clear();
     Objects.clear();
     DataTable.clear();
@@ -41,10 +73,14 @@ uint32_t TRuntime::ScriptAddress(const uint8_t* at) const {
     return MemoryBase + uint32_t(a - lo);
 }
 
+// A plug-in's host callback runs the main list again inside a call: such a run nests like a call,
+// so a plug-in that always calls back stops at the same depth.
 void TRuntime::Run(int32_t object, int32_t sub) {
     TCodeList* list = List(object, sub);
     if (!list) return; // a text without that object runs nothing
-    FDepth = 0;
+    if (FDepth >= MaxCallDepth) throw TScriptFault("Calls nested too deeply", {});
+    ++FDepth;
+    const TDepthGuard leave{FDepth};
     RunList(*list, object, sub);
 }
 
@@ -57,8 +93,9 @@ int32_t TRuntime::RunBlock(TCodeList& list, int32_t object, int32_t sub, int32_t
     return RunRange(list, object, sub, p + 1, p + list.Functions[size_t(p)]->BlockLength);
 }
 
-// Runs from `first` while the position stays within first..last. Plain functions, most of a
-// script, run here without the handler; a fault of theirs is located here too.
+// Runs from `first` while the position stays within first..last. Plain functions and tests, most
+// of a script, run here without a handler: a test's block follows it, so a true test just goes
+// on into it. A fault of theirs is located here too.
 int32_t TRuntime::RunRange(TCodeList& list, int32_t object, int32_t sub, int32_t first,
                            int32_t last) {
     const auto& functions = list.Functions;
@@ -66,14 +103,12 @@ int32_t TRuntime::RunRange(TCodeList& list, int32_t object, int32_t sub, int32_t
     int32_t q = first;
     try {
         // a backward GOTO may take q before `first`: the run goes on from there
-        while (q >= 0 && q <= last) {
+        while (q <= last) {
             TFunction& f = *functions[size_t(q)];
-            if (f.Kind == fkPlain) {
-                f.Execute();
-                ++q;
-            } else {
+            if (f.Kind <= fkTest)
+                q += Advance(f);
+            else
                 q += Step(list, object, sub, q);
-            }
         }
     } catch (const TRunFault& fault) {
         Locate(list, q, fault.what());
@@ -83,21 +118,55 @@ int32_t TRuntime::RunRange(TCodeList& list, int32_t object, int32_t sub, int32_t
     return q;
 }
 
+// Every pass of a loop whose block holds only plain functions and tests, so nothing in it can
+// leave the block: the passes run back to back.
+void TRuntime::RunSimpleLoop(TCodeList& list, int32_t p) {
+    // read once: nothing a plain function or a test does can change the list
+    const std::unique_ptr<TFunction>* const functions = list.Functions.data();
+    TFunction& head = *functions[size_t(p)];
+    const int32_t first = p + 1, last = p + head.BlockLength;
+    int32_t q = p;
+    const auto runPass = [&] {
+        if (head.PlainBlock) {
+            for (q = first; q <= last; ++q)
+                functions[size_t(q)]->Execute();
+        } else {
+            for (q = first; q <= last;)
+                q += Advance(*functions[size_t(q)]);
+        }
+    };
+    try {
+        head.Execute();
+        if (head.Kind == fkCountedLoop) {
+            for (int64_t pass = int64_t(head.Result); pass >= 0; --pass)
+                runPass();
+        } else {
+            while (True(head.Result)) {
+                runPass();
+                q = p;
+                head.Execute();
+            }
+        }
+    } catch (const TRunFault& fault) {
+        Locate(list, q, fault.what());
+    } catch (const std::bad_alloc&) {
+        Locate(list, q, "Out of memory");
+    }
+}
+
 int32_t TRuntime::Step(TCodeList& list, int32_t object, int32_t sub, int32_t p) {
     TFunction& f = *list.Functions[size_t(p)];
     try {
         const int32_t after = p + f.BlockLength + 1; // a jump out of the block lands beyond
         switch (f.Kind) {
         case fkPlain:
-            f.Execute();
-            return 1;
-        case fkTest: {
-            f.Execute();
-            if (!True(f.Result)) return f.BlockLength + 1;
-            const int32_t q = RunBlock(list, object, sub, p);
-            return q > after ? q - p : f.BlockLength + 1;
-        }
+        case fkTest:
+            return Advance(f);
         case fkCountedLoop: {
+            if (f.SimpleBlock) {
+                RunSimpleLoop(list, p);
+                return f.BlockLength + 1;
+            }
             f.Execute();
             for (int64_t pass = 0; pass <= int64_t(f.Result); ++pass) {
                 const int32_t q = RunBlock(list, object, sub, p);
@@ -106,6 +175,10 @@ int32_t TRuntime::Step(TCodeList& list, int32_t object, int32_t sub, int32_t p) 
             return f.BlockLength + 1;
         }
         case fkConditionalLoop: {
+            if (f.SimpleBlock) {
+                RunSimpleLoop(list, p);
+                return f.BlockLength + 1;
+            }
             f.Execute();
             while (True(f.Result)) {
                 const int32_t q = RunBlock(list, object, sub, p);
@@ -120,6 +193,8 @@ int32_t TRuntime::Step(TCodeList& list, int32_t object, int32_t sub, int32_t p) 
             return 1;
         case fkJump:
             f.Execute();
+            if (p + f.Result < 0) [[unlikely]]
+                ThrowFault("Jump to a label that is not placed");
             return f.Result;
         case fkObjectCall:
             return Call(list, p, Value(f.Args[0]), 0, 0);
@@ -157,10 +232,7 @@ int32_t TRuntime::Call(TCodeList& list, int32_t p, int32_t object, int32_t sub, 
     if (f.Kind != fkSubCall) Put<tcSINT32>(TArgRef{&DataTable[6], &DataTable[0]}, object);
     if (f.Kind != fkObjectCall) Put<tcSINT32>(TArgRef{&DataTable[7], &DataTable[0]}, sub);
     ++FDepth;
-    struct TLeave {
-        int& Depth;
-        ~TLeave() { --Depth; }
-    } leave{FDepth};
+    const TDepthGuard leave{FDepth};
     RunList(*callee, object, sub);
     return 1;
 }

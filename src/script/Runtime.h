@@ -27,6 +27,15 @@ struct TData {
 struct TArgRef {
     TData* Data = nullptr;
     TData* Index = nullptr; // a plain argument's index is SCRIPT.ZERO
+    // Filled before the run (RunPreparation), so most accesses skip following Data and Index.
+    // The element's place when neither the item nor its index can move, checked once.
+    uint8_t* Fixed = nullptr;
+    // For an array that stays put indexed by an item that stays put: the index's place, the
+    // start and width of the block, and where the array starts in it.
+    const uint8_t* IndexAt = nullptr;
+    uint8_t* BlockLo = nullptr;
+    uintptr_t BlockWidth = 0;
+    intptr_t ArrayOffset = 0;
 };
 
 // A fault that stops the run; the engine adds the keyword and the script position.
@@ -36,6 +45,10 @@ public:
 };
 
 [[noreturn, gnu::cold, gnu::noinline]] void ThrowFault(const char* message);
+
+// The helpers of the function families: a family unit instantiates hundreds of classes, past the
+// point where the compiler stops inlining on its own.
+#define Q2_INLINE [[gnu::always_inline]] inline
 
 enum TFunctionKind : uint8_t {
     fkPlain,
@@ -52,8 +65,9 @@ enum TFunctionKind : uint8_t {
 
 class TFunction {
 public:
-    TFunction(uint8_t kind, uint8_t argCount) : Kind(kind), ArgCount(argCount), Args(argCount) {}
-    virtual ~TFunction() = default;
+    // Out of line, like the destructor: hundreds of classes derive from this one.
+    TFunction(uint8_t kind, uint8_t argCount);
+    virtual ~TFunction();
     TFunction(const TFunction&) = delete;
     TFunction& operator=(const TFunction&) = delete;
 
@@ -67,6 +81,10 @@ public:
     int32_t BlockLength = 0;
     uint8_t Kind;
     uint8_t ArgCount;
+    // A loop head whose block holds only plain functions and tests, which run without a handler;
+    // PlainBlock when it holds no test either.
+    bool SimpleBlock = false;
+    bool PlainBlock = false;
     std::vector<TArgRef> Args;
 
 private:
@@ -75,15 +93,21 @@ private:
 
 using TFunctionList = std::vector<std::unique_ptr<TFunction>>;
 
+// Follows Data and Index anew: pointers and their indexes, and every access the fast paths refuse.
+[[gnu::noinline]] uint8_t* CheckedElement(const TArgRef& a, size_t size);
+
 // The element argument `a` denotes, `size` bytes wide; a fault when it leaves its block.
-[[gnu::always_inline]] inline uint8_t* Element(const TArgRef& a, size_t size) {
-    int32_t k;
-    std::memcpy(&k, a.Index->Address, 4);
-    const TData& d = *a.Data;
-    const uintptr_t at = uintptr_t(d.Address) + uintptr_t(intptr_t(k) * intptr_t(size));
-    if (at < uintptr_t(d.Lo) || at + size > uintptr_t(d.Hi)) [[unlikely]]
-        ThrowFault("Access outside the script memory");
-    return reinterpret_cast<uint8_t*>(at);
+Q2_INLINE uint8_t* Element(const TArgRef& a, size_t size) {
+    if (a.Fixed) [[likely]]
+        return a.Fixed;
+    if (a.IndexAt) {
+        int32_t k;
+        std::memcpy(&k, a.IndexAt, 4);
+        const uintptr_t at = uintptr_t(intptr_t(k) * intptr_t(size) + a.ArrayOffset);
+        if (at <= a.BlockWidth - size) [[likely]]
+            return a.BlockLo + at;
+    }
+    return CheckedElement(a, size);
 }
 
 } // namespace octaro::script

@@ -2,6 +2,7 @@
 // function lists and object information.
 #pragma once
 
+#include "Plugins.h"
 #include "Runtime.h"
 
 #include <functional>
@@ -48,6 +49,7 @@ public:
     std::vector<TData> DataTable;     // one entry per data item, never resized after the link
     std::vector<std::vector<TCodeList>> Lists;    // [object index][sub index]
     std::vector<std::vector<TObjectRTI>> Objects; // [object index][sub index]
+    TPlugins Plugins; // plug-in objects, their methods and the host procedures
 
     // Called for a debug break at (object, sub, position); true skips the rest of that list.
     std::function<bool(int, int, int)> OnDebugBreak;
@@ -67,6 +69,7 @@ private:
     int32_t Step(TCodeList& list, int32_t object, int32_t sub, int32_t p);
     int32_t RunBlock(TCodeList& list, int32_t object, int32_t sub, int32_t p);
     int32_t RunRange(TCodeList& list, int32_t object, int32_t sub, int32_t first, int32_t last);
+    void RunSimpleLoop(TCodeList& list, int32_t p);
     [[noreturn]] static void Locate(const TCodeList& list, int32_t p, const char* message);
     int32_t Call(TCodeList& list, int32_t p, int32_t object, int32_t sub, size_t references);
     void PassParameters(const TFunction& call, size_t references);

@@ -1,6 +1,5 @@
 #include "QuilletCheck.h"
 
-#include "HostVariables.h"
 #include "Quillet2.h"
 #include "QuilletRun.h"
 #include "ScriptText.h"
@@ -17,9 +16,6 @@ using namespace octaro::script;
 
 namespace {
 
-// the handle the command line's dispatcher would be called by
-constexpr int32_t DispatcherHandle = 1;
-
 constexpr std::array<std::pair<std::string_view, TLogCat>, 5> CategoryNames{{
     {"tokens", lcTokens},
     {"newdata", lcNewData},
@@ -28,8 +24,9 @@ constexpr std::array<std::pair<std::string_view, TLogCat>, 5> CategoryNames{{
     {"newfunction", lcNewFunction},
 }};
 
-constexpr const char* Usage = "usage: quillet check [--log CATEGORIES] [--ext DIR] FILE | quillet "
-                              "run [--dump] [--ext DIR] FILE";
+constexpr const char* Usage =
+    "usage: quillet check [--log CATEGORIES] [--ext DIR] [--plugins DIR] [--parse-only] FILE | "
+    "quillet run [--dump] [--ext DIR] [--plugins DIR] FILE";
 
 struct TCommand {
     bool Run = false;
@@ -49,7 +46,8 @@ std::optional<TCommand> ParseArguments(int argc, const char* const* argv, std::s
     command.Run = args[0] == "run";
     bool haveFile = false;
     for (size_t i = 1; i < args.size(); ++i) {
-        const bool option = (args[i] == "--log" && !command.Run) || args[i] == "--ext";
+        const bool option =
+            (args[i] == "--log" && !command.Run) || args[i] == "--ext" || args[i] == "--plugins";
         if (option && i + 1 >= args.size()) {
             error = "quillet: " + std::string(args[i]) + " needs a value";
             return std::nullopt;
@@ -65,6 +63,11 @@ std::optional<TCommand> ParseArguments(int argc, const char* const* argv, std::s
         } else if (args[i] == "--ext") {
             command.Options.ExtDir = args[++i];
             command.RunOptions.ExtDir = command.Options.ExtDir;
+        } else if (args[i] == "--plugins") {
+            command.Options.PlugDir = args[++i];
+            command.RunOptions.PlugDir = command.Options.PlugDir;
+        } else if (args[i] == "--parse-only" && !command.Run) {
+            command.Options.ParseOnly = true;
         } else if (args[i] == "--dump" && command.Run) {
             command.RunOptions.Dump = true;
         } else if (haveFile || (args[i].starts_with("--") && args[i].size() > 2)) {
@@ -104,9 +107,9 @@ int CheckText(const std::string& text, const TCheckOptions& options, std::ostrea
     TQuillet engine;
     engine.SetLogLevel(options.LogLevel);
     engine.ExtDir = options.ExtDir;
-    engine.OnPrepareVariables = [](TQuillet& e) { DeclareHostVariables(e, DispatcherHandle); };
-    // host procedures and plug-ins do not link yet, so a check stays with the parse
-    const bool ok = engine.Parse(text);
+    engine.PlugDir = options.PlugDir;
+    PrepareCommandLineHost(engine);
+    const bool ok = options.ParseOnly ? engine.Parse(text) : engine.Compile(text);
     for (const TLogLine& line : engine.Log()) {
         out << line.Position.Line << '\t' << line.Position.Column << '\t' << line.Message() << '\t'
             << line.Detail() << "  " << line.Extra() << '\n';

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ostream>
+#include <span>
 #include <type_traits>
 
 namespace octaro::quillet {
@@ -15,8 +16,6 @@ namespace octaro::quillet {
 using namespace octaro::script;
 
 namespace {
-
-constexpr int32_t DispatcherHandle = 1;
 
 constexpr std::array<const char*, 9> StructureNames{"",      "CONST", "VAR",    "INIT",   "POINTER",
                                                     "LABEL", "SUB",   "OBJECT", "PLUGOBJ"};
@@ -95,6 +94,12 @@ std::string ValueText(const TRuntime& runtime, const TData& d) {
 
 } // namespace
 
+void PrepareCommandLineHost(TQuillet& engine) {
+    const int32_t dispatcher = engine.RegisterHostProcedure(
+        [](int32_t, std::span<const int32_t>) { ThrowFault("No document to operate on"); });
+    engine.OnPrepareVariables = [dispatcher](TQuillet& e) { DeclareHostVariables(e, dispatcher); };
+}
+
 std::string StructureText(uint16_t structType) {
     const size_t s = StructureOf(structType) >> 12, t = TypeOf(structType);
     std::string text = s < StructureNames.size() ? StructureNames[s] : "?";
@@ -115,7 +120,8 @@ int RunText(const std::string& text, const TRunOptions& options, std::ostream& o
             std::ostream& err) {
     TQuillet engine;
     engine.ExtDir = options.ExtDir;
-    engine.OnPrepareVariables = [](TQuillet& e) { DeclareHostVariables(e, DispatcherHandle); };
+    engine.PlugDir = options.PlugDir;
+    PrepareCommandLineHost(engine);
     if (!engine.Compile(text)) {
         for (const TLogLine& line : engine.Log()) {
             out << line.Position.Line << '\t' << line.Position.Column << '\t' << line.Message()

@@ -11,7 +11,12 @@ namespace octaro::quillet {
 struct TRunOptions {
     bool Dump = false;
     std::string ExtDir;
+    std::string PlugDir; // none: every PLUGOBJ is missing
 };
+
+// Declares the host's SCRIPT.* items and the command line's operation dispatcher, which stops
+// the run: there is no document to operate on.
+void PrepareCommandLineHost(script::TQuillet& engine);
 
 // 0 after a run, 1 when the compile fails (the log goes to `out`), 3 when a fault stops the run.
 int RunText(const std::string& text, const TRunOptions& options, std::ostream& out,

@@ -8,22 +8,22 @@
 namespace octaro::script {
 
 struct TRelEqu {
-    static bool Holds(int c) { return c == 0; }
+    Q2_INLINE static bool Holds(int c) { return c == 0; }
 };
 struct TRelNotEqu {
-    static bool Holds(int c) { return c != 0; }
+    Q2_INLINE static bool Holds(int c) { return c != 0; }
 };
 struct TRelLess {
-    static bool Holds(int c) { return c < 0; }
+    Q2_INLINE static bool Holds(int c) { return c < 0; }
 };
 struct TRelOver {
-    static bool Holds(int c) { return c > 0; }
+    Q2_INLINE static bool Holds(int c) { return c > 0; }
 };
 struct TRelLessOrEqu {
-    static bool Holds(int c) { return c <= 0; }
+    Q2_INLINE static bool Holds(int c) { return c <= 0; }
 };
 struct TRelOverOrEqu {
-    static bool Holds(int c) { return c >= 0; }
+    Q2_INLINE static bool Holds(int c) { return c >= 0; }
 };
 
 template <class Rel, uint8_t K, uint8_t A, uint8_t B>
@@ -48,19 +48,23 @@ public:
 // Every numeric pair (the FLOAT32-UINT32 pair included).
 template <class Rel, uint8_t Kind>
 void AddRelation(TFamilyRegistry& r, int keyword, const char* family) {
-    ForEachIndex<49>([&](auto i) {
+    static constexpr auto table = MemberTable<49>([](auto i) {
         constexpr uint8_t a = i / 7, b = i % 7;
-        r.Add(keyword, Digits<a, b>(), family, &Make<TRelation<Rel, Kind, a, b>>);
+        return Member<TRelation<Rel, Kind, a, b>, a, b>();
     });
+    r.AddTable(keyword, family, table);
 }
 
 template <bool Outside, uint8_t Kind>
 void AddRange(TFamilyRegistry& r, int keyword, const char* family) {
-    ForEachIndex<343>([&](auto i) {
+    static constexpr auto table = MemberTable<343>([](auto i) {
         constexpr uint8_t mn = i / 49, mx = i / 7 % 7, a = i % 7;
         if constexpr (Rule265(mn, mx, a) || (mn == 0 && mx == 6 && a == 0))
-            r.Add(keyword, Digits<mn, mx, a>(), family, &Make<TRange<Outside, Kind, mn, mx, a>>);
+            return Member<TRange<Outside, Kind, mn, mx, a>, mn, mx, a>();
+        else
+            return TMemberEntry{};
     });
+    r.AddTable(keyword, family, table);
 }
 
 } // namespace octaro::script

@@ -37,7 +37,7 @@ using TDomainOf = typename TDomain<A, B>::T;
 
 // Stores a domain value into a D element: integers keep their low bits, reals round once.
 template <uint8_t D, class V>
-inline TValue<D> Store(V v) {
+Q2_INLINE TValue<D> Store(V v) {
     if constexpr (std::is_floating_point_v<V>) {
         static_assert(D == tcFLOAT32, "a real result only goes into FLOAT32");
         return ToFloat(double(v));
@@ -46,14 +46,14 @@ inline TValue<D> Store(V v) {
     }
 }
 
-inline void CheckNumber(double v) {
+Q2_INLINE void CheckNumber(double v) {
     if (v != v) [[unlikely]]
         ThrowFault("Invalid floating point operation");
 }
 
 // -1, 0 or 1 for two values compared as mathematical numbers.
 template <class X, class Y>
-inline int Compare(X x, Y y) {
+Q2_INLINE int Compare(X x, Y y) {
     if constexpr (std::is_floating_point_v<X> || std::is_floating_point_v<Y>) {
         const double a = double(x), b = double(y); // both exact: at most 32-bit integers
         CheckNumber(a);

@@ -23,6 +23,7 @@ const TFamilyRegistry& TFamilyRegistry::Instance() {
         RegisterBits(*r);
         RegisterTests(*r);
         RegisterLoops(*r);
+        RegisterPlugCalls(*r);
         return r;
     }();
     return *registry;
@@ -43,7 +44,7 @@ std::unique_ptr<TFunction> TFamilyRegistry::Create(int keyword, TTypeCodes codes
         if (it == FMembers[k].end()) return nullptr;
         member = &it->second;
     }
-    auto function = member->Creator();
+    std::unique_ptr<TFunction> function(member->Creator());
     function->SetClassName(member->ClassName);
     return function;
 }
@@ -56,6 +57,19 @@ void TFamilyRegistry::Add(int keyword, std::string_view codes, std::string_view 
 
 void TFamilyRegistry::AddAny(int keyword, std::string_view className, TCreator creator) {
     FAny[size_t(keyword)] = {creator, KeepName(std::string(className))};
+}
+
+std::unique_ptr<TFunction> TFamilyRegistry::CreatePlugCall(int32_t code) const {
+    if (code < 0 || size_t(code) >= FPlugCalls.size() || !FPlugCalls[size_t(code)].Creator)
+        return nullptr;
+    const TMember& member = FPlugCalls[size_t(code)];
+    std::unique_ptr<TFunction> function(member.Creator());
+    function->SetClassName(member.ClassName);
+    return function;
+}
+
+void TFamilyRegistry::AddPlugCall(int32_t code, std::string_view className, TCreator creator) {
+    FPlugCalls.at(size_t(code)) = {creator, KeepName(std::string(className))};
 }
 
 const char* TFamilyRegistry::KeepName(std::string name) {

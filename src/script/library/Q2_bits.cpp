@@ -8,25 +8,25 @@ namespace octaro::script {
 namespace {
 
 template <uint8_t T>
-inline uint32_t Bits(const TArgRef& a) {
+Q2_INLINE uint32_t Bits(const TArgRef& a) {
     return uint32_t(int64_t(Get<T>(a)));
 }
 
 struct TBitAnd {
-    static uint32_t Apply(uint32_t a, uint32_t b) { return a & b; }
+    Q2_INLINE static uint32_t Apply(uint32_t a, uint32_t b) { return a & b; }
 };
 struct TBitOr {
-    static uint32_t Apply(uint32_t a, uint32_t b) { return a | b; }
+    Q2_INLINE static uint32_t Apply(uint32_t a, uint32_t b) { return a | b; }
 };
 struct TBitXor {
-    static uint32_t Apply(uint32_t a, uint32_t b) { return a ^ b; }
+    Q2_INLINE static uint32_t Apply(uint32_t a, uint32_t b) { return a ^ b; }
 };
 // counts are taken modulo 32
 struct TBitShl {
-    static uint32_t Apply(uint32_t a, uint32_t b) { return a << (b & 31); }
+    Q2_INLINE static uint32_t Apply(uint32_t a, uint32_t b) { return a << (b & 31); }
 };
 struct TBitShr {
-    static uint32_t Apply(uint32_t a, uint32_t b) { return a >> (b & 31); }
+    Q2_INLINE static uint32_t Apply(uint32_t a, uint32_t b) { return a >> (b & 31); }
 };
 
 template <class Op, uint8_t A, uint8_t B, uint8_t D>
@@ -51,10 +51,11 @@ public:
 
 template <class Op>
 void AddFamily(TFamilyRegistry& r, int keyword, const char* family) {
-    ForEachIndex<216>([&](auto i) {
+    static constexpr auto table = MemberTable<216>([](auto i) {
         constexpr uint8_t a = i / 36, b = i / 6 % 6, d = i % 6;
-        r.Add(keyword, Digits<a, b, d>(), family, &Make<TBits<Op, a, b, d>>);
+        return Member<TBits<Op, a, b, d>, a, b, d>();
     });
+    r.AddTable(keyword, family, table);
 }
 
 } // namespace
@@ -65,10 +66,11 @@ void RegisterBits(TFamilyRegistry& r) {
     AddFamily<TBitXor>(r, kwXOR, "TXor");
     AddFamily<TBitShl>(r, kwSHL, "TShl");
     AddFamily<TBitShr>(r, kwSHR, "TShr");
-    ForEachIndex<36>([&](auto i) {
+    static constexpr auto nots = MemberTable<36>([](auto i) {
         constexpr uint8_t a = i / 6, d = i % 6;
-        r.Add(kwNOT, Digits<a, d>(), "TNot", &Make<TNot<a, d>>);
+        return Member<TNot<a, d>, a, d>();
     });
+    r.AddTable(kwNOT, "TNot", nots);
 }
 
 } // namespace octaro::script

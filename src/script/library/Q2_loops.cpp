@@ -18,10 +18,11 @@ public:
 } // namespace
 
 void RegisterLoops(TFamilyRegistry& r) {
-    ForEachIndex<36>([&](auto i) {
+    static constexpr auto fors = MemberTable<36>([](auto i) {
         constexpr uint8_t a = i / 6, b = i % 6;
-        r.Add(kwFOR, Digits<a, b>(), "TFor", &Make<TFor<a, b>>);
+        return Member<TFor<a, b>, a, b>();
     });
+    r.AddTable(kwFOR, "TFor", fors);
     AddRelation<TRelEqu, fkConditionalLoop>(r, kwWHILEEQU, "TWhileEqu");
     AddRelation<TRelNotEqu, fkConditionalLoop>(r, kwWHILENOTEQU, "TWhileNotEqu");
     AddRelation<TRelLess, fkConditionalLoop>(r, kwWHILELESS, "TWhileLess");

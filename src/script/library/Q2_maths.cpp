@@ -23,26 +23,26 @@ using TWrap = std::conditional_t<std::is_same_v<Dm, int32_t>, uint32_t, Dm>;
 
 struct TOpAdd {
     template <class Dm, uint8_t D>
-    static TValue<D> Apply(Dm a, Dm b) {
+    Q2_INLINE static TValue<D> Apply(Dm a, Dm b) {
         return Store<D>(Dm(TWrap<Dm>(a) + TWrap<Dm>(b)));
     }
 };
 
 struct TOpSub {
     template <class Dm, uint8_t D>
-    static TValue<D> Apply(Dm a, Dm b) {
+    Q2_INLINE static TValue<D> Apply(Dm a, Dm b) {
         return Store<D>(Dm(TWrap<Dm>(a) - TWrap<Dm>(b)));
     }
 };
 
 struct TOpMul {
     template <class Dm, uint8_t D>
-    static TValue<D> Apply(Dm a, Dm b) {
+    Q2_INLINE static TValue<D> Apply(Dm a, Dm b) {
         return Store<D>(Dm(TWrap<Dm>(a) * TWrap<Dm>(b)));
     }
 };
 
-inline double RealDivide(double a, double b) {
+Q2_INLINE double RealDivide(double a, double b) {
     CheckNumber(a);
     CheckNumber(b);
     if (b == 0) [[unlikely]]
@@ -51,7 +51,7 @@ inline double RealDivide(double a, double b) {
 }
 
 template <class Dm>
-inline void CheckIntegerDivisor(Dm a, Dm b) {
+Q2_INLINE void CheckIntegerDivisor(Dm a, Dm b) {
     if (b == 0) [[unlikely]]
         ThrowFault("Division by zero");
     if constexpr (std::is_same_v<Dm, int32_t>) {
@@ -62,7 +62,7 @@ inline void CheckIntegerDivisor(Dm a, Dm b) {
 
 struct TOpDiv {
     template <class Dm, uint8_t D>
-    static TValue<D> Apply(Dm a, Dm b) {
+    Q2_INLINE static TValue<D> Apply(Dm a, Dm b) {
         if constexpr (D == tcFLOAT32) {
             return ToFloat(RealDivide(double(a), double(b)));
         } else {
@@ -74,7 +74,7 @@ struct TOpDiv {
 
 struct TOpMod {
     template <class Dm, uint8_t D>
-    static TValue<D> Apply(Dm a, Dm b) {
+    Q2_INLINE static TValue<D> Apply(Dm a, Dm b) {
         if constexpr (std::is_floating_point_v<Dm>) {
             // the distance of the quotient from its nearest integer, ties to even
             const float q = ToFloat(RealDivide(a, b));
@@ -88,11 +88,14 @@ struct TOpMod {
 
 template <class Op>
 void AddFamily(TFamilyRegistry& r, int keyword, const char* family) {
-    ForEachIndex<343>([&](auto i) {
+    static constexpr auto table = MemberTable<343>([](auto i) {
         constexpr uint8_t a = i / 49, b = i / 7 % 7, d = i % 7;
         if constexpr (Rule265(a, b, d))
-            r.Add(keyword, Digits<a, b, d>(), family, &Make<TArith<Op, a, b, d>>);
+            return Member<TArith<Op, a, b, d>, a, b, d>();
+        else
+            return TMemberEntry{};
     });
+    r.AddTable(keyword, family, table);
 }
 
 } // namespace

@@ -127,16 +127,21 @@ constexpr bool MovMember() {
 }
 
 void AddMoves(TFamilyRegistry& r) {
-    ForEachIndex<81>([&](auto i) {
+    static constexpr auto table = MemberTable<81>([](auto i) {
         constexpr uint8_t a = i / 9, d = i % 9;
-        if constexpr (MovMember<a, d>()) r.Add(kwMOV, Digits<a, d>(), "TMov", &Make<TMov<a, d>>);
+        if constexpr (MovMember<a, d>())
+            return Member<TMov<a, d>, a, d>();
+        else
+            return TMemberEntry{};
     });
+    r.AddTable(kwMOV, "TMov", table);
 }
 
 // The factory's accepted pairs and the class that serves each.
 template <uint8_t A, uint8_t D, uint8_t ClassA, uint8_t ClassD>
 void AddCast(TFamilyRegistry& r) {
-    r.Add(kwCAST, Digits<A, D>(), "TCast", Digits<ClassA, ClassD>(), &Make<TCast<A, D>>);
+    r.Add(kwCAST, Digits<A, D>().View(), "TCast", Digits<ClassA, ClassD>().View(),
+          &Make<TCast<A, D>>);
 }
 
 void AddCasts(TFamilyRegistry& r) {
@@ -161,23 +166,34 @@ void AddInPlace(TFamilyRegistry& r) {
     r.Add(kwNEG, "3", "TNeg", &Make<TNeg<3>>);
     r.Add(kwNEG, "5", "TNeg", &Make<TNeg<5>>);
     r.Add(kwNEG, "6", "TNeg", &Make<TNeg<6>>);
-    ForEachIndex<49>([&](auto i) {
+    static constexpr auto incex = MemberTable<49>([](auto i) {
         constexpr uint8_t a = i / 7, d = i % 7;
-        if constexpr (IsIntegerType(a) && (IsIntegerType(d) || d == tcFLOAT32))
-            r.Add(kwINCEX, Digits<a, d>(), "TIncEx", &Make<TIncEx<a, d>>);
-        if constexpr (a == 6 && d == 6) r.Add(kwINCEX, "66", "TIncEx", &Make<TIncEx<6, 6>>);
-        if constexpr (IsSignedType(a) && IsIntegerType(d))
-            r.Add(kwABS, Digits<a, d>(), "TAbs", &Make<TAbs<a, d>>);
+        if constexpr ((IsIntegerType(a) && (IsIntegerType(d) || d == tcFLOAT32)) ||
+                      (a == tcFLOAT32 && d == tcFLOAT32))
+            return Member<TIncEx<a, d>, a, d>();
+        else
+            return TMemberEntry{};
     });
-    r.Add(kwABS, "66", "TAbs", &Make<TAbs<6, 6>>);
+    r.AddTable(kwINCEX, "TIncEx", incex);
+    static constexpr auto abs = MemberTable<49>([](auto i) {
+        constexpr uint8_t a = i / 7, d = i % 7;
+        if constexpr ((IsSignedType(a) && IsIntegerType(d)) || (a == tcFLOAT32 && d == tcFLOAT32))
+            return Member<TAbs<a, d>, a, d>();
+        else
+            return TMemberEntry{};
+    });
+    r.AddTable(kwABS, "TAbs", abs);
 }
 
 void AddClipAndText(TFamilyRegistry& r) {
-    ForEachIndex<343>([&](auto i) {
+    static constexpr auto clips = MemberTable<343>([](auto i) {
         constexpr uint8_t a = i / 49, b = i / 7 % 7, d = i % 7;
         if constexpr (Rule265(a, b, d))
-            r.Add(kwCLIPMINMAX, Digits<a, b, d>(), "TClipMinMax", &Make<TClipMinMax<a, b, d>>);
+            return Member<TClipMinMax<a, b, d>, a, b, d>();
+        else
+            return TMemberEntry{};
     });
+    r.AddTable(kwCLIPMINMAX, "TClipMinMax", clips);
     ForEachIndex<4>([&](auto i) {
         constexpr uint8_t a = i / 2 ? tcSTRING : tcCHAR, b = i % 2 ? tcSTRING : tcCHAR;
         r.Add(kwADD, Digits<a, b, 8>(), "TStrAdd", &Make<TStrAdd<a, b>>);

@@ -111,25 +111,32 @@ void AddTextEquality(TFamilyRegistry& r) {
     });
 }
 
+template <TLogic Op>
+void AddLogic(TFamilyRegistry& r, int keyword, const char* family) {
+    static constexpr auto table = MemberTable<36>([](auto i) {
+        constexpr uint8_t a = i / 6, b = i % 6;
+        return Member<TIfLogic<Op, a, b>, a, b>();
+    });
+    r.AddTable(keyword, family, table);
+}
+
 void AddTruthTests(TFamilyRegistry& r) {
     ForEachIndex<6>([&](auto a) {
         r.Add(kwIF, Digits<a>(), "TIf", &Make<TIf<a, false>>);
         r.Add(kwIFNOT, Digits<a>(), "TIfNot", &Make<TIf<a, true>>);
     });
-    ForEachIndex<36>([&](auto i) {
-        constexpr uint8_t a = i / 6, b = i % 6;
-        r.Add(kwIFAND, Digits<a, b>(), "TIfAnd", &Make<TIfLogic<lgAnd, a, b>>);
-        r.Add(kwIFANDNOT, Digits<a, b>(), "TIfAndNot", &Make<TIfLogic<lgAndNot, a, b>>);
-        r.Add(kwIFOR, Digits<a, b>(), "TIfOr", &Make<TIfLogic<lgOr, a, b>>);
-    });
+    AddLogic<lgAnd>(r, kwIFAND, "TIfAnd");
+    AddLogic<lgAndNot>(r, kwIFANDNOT, "TIfAndNot");
+    AddLogic<lgOr>(r, kwIFOR, "TIfOr");
     ForEachIndex<7>([&](auto a) {
         r.Add(kwONVARCHANGE, Digits<a>(), "TOnVarChange", &Make<TOnChange<a, false>>);
         r.Add(kwONSAMEVAR, Digits<a>(), "TOnSameVar", &Make<TOnChange<a, true>>);
     });
-    ForEachIndex<42>([&](auto i) {
+    static constexpr auto pulls = MemberTable<42>([](auto i) {
         constexpr uint8_t a = i / 7, b = i % 7;
-        r.Add(kwIFPULLPROB, Digits<a, b>(), "TPullProb", &Make<TPullProb<a, b>>);
+        return Member<TPullProb<a, b>, a, b>();
     });
+    r.AddTable(kwIFPULLPROB, "TPullProb", pulls);
     r.Add(kwIFPULLPROB, "66", "TPullProb", &Make<TPullProb<6, 6>>);
 }
 

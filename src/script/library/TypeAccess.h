@@ -60,7 +60,7 @@ constexpr bool IsIntegerType(uint8_t t) {
 }
 
 template <uint8_t T>
-[[gnu::always_inline]] inline TValue<T> Get(const TArgRef& a) {
+Q2_INLINE TValue<T> Get(const TArgRef& a) {
     if constexpr (T == tcSTRING) {
         return *reinterpret_cast<std::string*>(Element(a, sizeof(std::string)));
     } else {
@@ -71,7 +71,7 @@ template <uint8_t T>
 }
 
 template <uint8_t T>
-[[gnu::always_inline]] inline void Put(const TArgRef& a, const TValue<T>& v) {
+Q2_INLINE void Put(const TArgRef& a, const TValue<T>& v) {
     if constexpr (T == tcSTRING)
         *reinterpret_cast<std::string*>(Element(a, sizeof(std::string))) = v;
     else
@@ -80,32 +80,32 @@ template <uint8_t T>
 
 // The element's place, found once, for the families that read and write it in place.
 template <uint8_t T>
-[[gnu::always_inline]] inline uint8_t* Place(const TArgRef& a) {
+Q2_INLINE uint8_t* Place(const TArgRef& a) {
     static_assert(T != tcSTRING);
     return Element(a, sizeof(TValue<T>));
 }
 
 template <uint8_t T>
-inline TValue<T> Load(const uint8_t* at) {
+Q2_INLINE TValue<T> Load(const uint8_t* at) {
     TValue<T> v;
     std::memcpy(&v, at, sizeof v);
     return v;
 }
 
 template <uint8_t T>
-inline void Save(uint8_t* at, TValue<T> v) {
+Q2_INLINE void Save(uint8_t* at, TValue<T> v) {
     std::memcpy(at, &v, sizeof v);
 }
 
 template <uint8_t T>
-inline std::string& StringAt(const TArgRef& a) {
+Q2_INLINE std::string& StringAt(const TArgRef& a) {
     static_assert(T == tcSTRING);
     return *reinterpret_cast<std::string*>(Element(a, sizeof(std::string)));
 }
 
 // Stores an integer domain value: the low bits at the destination's width.
 template <uint8_t D, class I>
-inline TValue<D> FromInteger(I v) {
+Q2_INLINE TValue<D> FromInteger(I v) {
     if constexpr (D == tcFLOAT32)
         return float(v);
     else
@@ -113,7 +113,7 @@ inline TValue<D> FromInteger(I v) {
 }
 
 // Converts a FLOAT32 result; a finite value beyond the FLOAT32 range is the overflow fault.
-inline float ToFloat(double v) {
+Q2_INLINE float ToFloat(double v) {
     const float f = float(v);
     if (f - f != 0 && v - v == 0) [[unlikely]]
         ThrowFault("Floating point overflow");

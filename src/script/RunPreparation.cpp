@@ -1,0 +1,69 @@
+#include "RunPreparation.h"
+
+#include <algorithm>
+
+namespace octaro::script {
+
+namespace {
+
+// Only pointer items are re-targeted while a script runs; every other item stays put.
+bool StaysPut(const TData* d) {
+    return d && d->Address && StructureOf(d->StructType) != stPOINTER && d->Lo <= d->Address &&
+           d->Address <= d->Hi;
+}
+
+// The widest access an argument of this item sees: its own element, or the four bytes of a
+// reference or count read through any argument. The fast paths refuse anything the checked path
+// would refuse.
+size_t WidestAccess(const TData& d) {
+    const uint8_t type = TypeOf(d.StructType);
+    return type == tcSTRING ? sizeof(std::string) : std::max<size_t>(size_t(StorageSize(type)), 4);
+}
+
+// An item indexed by SCRIPT.ZERO, which nothing writes, has one place for the whole run.
+void SetFastPaths(TArgRef& a, const TData& zero) {
+    a.Fixed = nullptr;
+    a.IndexAt = nullptr;
+    if (!StaysPut(a.Data) || !StaysPut(a.Index)) return;
+    const TData& d = *a.Data;
+    if (size_t(d.Hi - d.Lo) < WidestAccess(d)) return;
+    if (a.Index == &zero) {
+        if (size_t(d.Hi - d.Address) >= WidestAccess(d)) a.Fixed = d.Address;
+        return;
+    }
+    a.IndexAt = a.Index->Address;
+    a.BlockLo = d.Lo;
+    a.BlockWidth = uintptr_t(d.Hi - d.Lo);
+    a.ArrayOffset = d.Address - d.Lo;
+}
+
+bool IsLoop(const TFunction& f) {
+    return f.Kind == fkCountedLoop || f.Kind == fkConditionalLoop;
+}
+
+void MarkSimpleBlock(TCodeList& list, size_t head) {
+    TFunction& loop = *list.Functions[head];
+    const size_t last = head + size_t(std::max(loop.BlockLength, 0));
+    if (last >= list.Functions.size()) return;
+    const auto first = list.Functions.begin() + std::ptrdiff_t(head) + 1;
+    const auto end = list.Functions.begin() + std::ptrdiff_t(last) + 1;
+    loop.PlainBlock = std::all_of(first, end, [](const auto& f) { return f->Kind == fkPlain; });
+    loop.SimpleBlock = std::all_of(first, end, [](const auto& f) { return f->Kind <= fkTest; });
+}
+
+} // namespace
+
+void PrepareRun(TRuntime& runtime) {
+    if (runtime.DataTable.empty()) return;
+    const TData& zero = runtime.DataTable[0];
+    for (auto& subs : runtime.Lists)
+        for (TCodeList& list : subs)
+            for (size_t p = 0; p < list.Functions.size(); ++p) {
+                TFunction& f = *list.Functions[p];
+                for (TArgRef& a : f.Args)
+                    SetFastPaths(a, zero);
+                if (IsLoop(f)) MarkSimpleBlock(list, p);
+            }
+}
+
+} // namespace octaro::script
