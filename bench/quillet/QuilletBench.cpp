@@ -19,7 +19,7 @@ using namespace octaro::script;
 
 namespace {
 
-constexpr int Repetitions = 3;
+constexpr int Repetitions = 5;
 const std::string Dir = OCTARO_BENCH_QUILLET_DIR;
 
 double Median(std::vector<double> v) {
@@ -92,7 +92,7 @@ void CompileWorkload() {
     const std::string luaFile = "/tmp/octaro_bench_compile.lua";
     std::ofstream(luaFile) << lua;
     std::vector<double> quillet, luac;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 11; ++i) {
         TQuillet engine;
         auto start = std::chrono::steady_clock::now();
         if (!engine.Compile(q)) Fail("the 10,000-statement script does not compile");
