@@ -39,16 +39,6 @@ TFunction::TFunction(uint8_t kind, uint8_t argCount)
 
 TFunction::~TFunction() = default;
 
-uint8_t* CheckedElement(const TArgRef& a, size_t size) {
-    int32_t k;
-    std::memcpy(&k, a.Index->Address, 4);
-    const TData& d = *a.Data;
-    const uintptr_t at = uintptr_t(d.Address) + uintptr_t(intptr_t(k) * intptr_t(size));
-    if (at < uintptr_t(d.Lo) || at + size > uintptr_t(d.Hi)) [[unlikely]]
-        ThrowFault("Access outside the script memory");
-    return reinterpret_cast<uint8_t*>(at);
-}
-
 void TRuntime::Clear() {
     // a plug-in's destructor may still call back into the script
     Plugins.DestroyObjects();

@@ -93,21 +93,31 @@ private:
 
 using TFunctionList = std::vector<std::unique_ptr<TFunction>>;
 
-// Follows Data and Index anew: pointers and their indexes, and every access the fast paths refuse.
-[[gnu::noinline]] uint8_t* CheckedElement(const TArgRef& a, size_t size);
-
-// The element argument `a` denotes, `size` bytes wide; a fault when it leaves its block.
+// The element argument `a` denotes, `size` bytes wide; a fault when it leaves its block. Every way
+// ends in the element or in a fault, never in a call that returns: the families' Execute stay
+// leaf functions.
 Q2_INLINE uint8_t* Element(const TArgRef& a, size_t size) {
     if (a.Fixed) [[likely]]
         return a.Fixed;
+    uintptr_t at, lo, hi;
+    int32_t k;
     if (a.IndexAt) {
-        int32_t k;
+        // the same bounds as below, measured from the block's start
         std::memcpy(&k, a.IndexAt, 4);
-        const uintptr_t at = uintptr_t(intptr_t(k) * intptr_t(size) + a.ArrayOffset);
+        at = uintptr_t(intptr_t(k) * intptr_t(size) + a.ArrayOffset);
         if (at <= a.BlockWidth - size) [[likely]]
             return a.BlockLo + at;
+        ThrowFault("Access outside the script memory");
     }
-    return CheckedElement(a, size);
+    // pointers and their indexes: Data and Index followed anew
+    std::memcpy(&k, a.Index->Address, 4);
+    const TData& d = *a.Data;
+    at = uintptr_t(d.Address) + uintptr_t(intptr_t(k) * intptr_t(size));
+    lo = uintptr_t(d.Lo);
+    hi = uintptr_t(d.Hi);
+    if (at < lo || at + size > hi) [[unlikely]]
+        ThrowFault("Access outside the script memory");
+    return reinterpret_cast<uint8_t*>(at);
 }
 
 } // namespace octaro::script
