@@ -68,10 +68,14 @@ public:
     }
 
     // One object per PLUGOBJ item (an array has an item per element), in layer and item order.
+    // Declarations come before the statements in every layer, so the first function ends the
+    // search.
     void LoadPlugins(const std::string& plugDir) {
         for (const auto& layer : FPool.ObjectLayers)
-            for (const TObjectLayerItem& item : layer->ObjectItem)
+            for (const TObjectLayerItem& item : layer->ObjectItem) {
+                if (item.ItemKind == ikFunction) break;
                 if (item.ItemKind == ikPlugObj) LoadPlugin(plugDir, item);
+            }
     }
 
     void LinkLayer(const TObjectLayer& layer) {

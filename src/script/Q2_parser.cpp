@@ -44,15 +44,37 @@ public:
             if (!P.FDisabled[size_t(i)]) MarkStart(FWordsAt, P.FTokens[size_t(i)].Text, 1u << i);
         MarkStart(FCommentStart, P.SkipLine, 1);
         MarkStart(FCommentStart, P.SkipBegin, 1);
+        for (int c = 0; c < 256; ++c) {
+            FNoWordAfter[size_t(c)] = !IsSeparator(char(c)) && !FIsSignChar[size_t(c)];
+            FInert[size_t(c)] =
+                FNoWordAfter[size_t(c)] && FSignAt[size_t(c)] < 0 && !FCommentStart[size_t(c)];
+        }
     }
 
     void Run() {
-        while (FPos < FText.size())
-            Turn();
+        while (FPos < FText.size()) {
+            TakeInertRun();
+            if (FPos < FText.size()) Turn();
+        }
     }
 
 private:
     bool InComment() const { return FInLineComment || FInBlockComment; }
+
+    // Characters that can start no word, sign, blank or comment, after one a word cannot follow:
+    // each would be one turn moving it into the data text, so a run of them moves at once.
+    void TakeInertRun() {
+        if (FInString || InComment() || FSkippedBefore || FPos == 0) return;
+        if (!FNoWordAfter[static_cast<unsigned char>(FText[FPos - 1])]) return;
+        size_t end = FPos;
+        while (end < FText.size() && FInert[static_cast<unsigned char>(FText[end])])
+            ++end;
+        if (end == FPos) return;
+        FData.append(FText.substr(FPos, end - FPos));
+        P.FColumn += int32_t(end - FPos);
+        FPos = end;
+        P.FCharPos = int32_t(FPos + 1);
+    }
 
     void Turn() {
         if (!FInString && FCommentStart[static_cast<unsigned char>(FText[FPos])]) {
@@ -147,6 +169,8 @@ private:
     std::array<bool, 256> FIsSignChar{};
     std::array<uint32_t, 256> FWordsAt{};
     std::array<uint32_t, 256> FCommentStart{};
+    std::array<bool, 256> FNoWordAfter{};
+    std::array<bool, 256> FInert{};
     size_t FPos = 0;
     std::string FData;
     bool FInString = false;
