@@ -92,6 +92,7 @@ const THostProcedure* TPlugins::HostProcedure(int32_t handle) const {
 
 void TPlugins::DestroyObjects() {
     FMethods.clear();
+    PendingFault = nullptr;
     // taken out first: a destructor that calls back finds no objects left
     std::vector<TPlugObject> objects;
     objects.swap(FObjects);

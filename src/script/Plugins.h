@@ -7,9 +7,11 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace octaro::script {
@@ -82,6 +84,14 @@ public:
 
     // Destroys every object once and empties the object list and the method table.
     void DestroyObjects();
+
+    // A fault that ended a run started by a host callback. It ends the run the callback came
+    // from too, once the plug-in's method has returned: a fault cannot travel through the
+    // library's own frames.
+    std::exception_ptr PendingFault;
+    void RethrowPendingFault() {
+        if (PendingFault) std::rethrow_exception(std::exchange(PendingFault, nullptr));
+    }
 
 private:
     struct TPlugObject {

@@ -117,6 +117,11 @@ bool TQuillet::Link() {
 bool TQuillet::RunMain() {
     FFault.reset();
     if (!FLinked) return false;
+    ++FRunning;
+    struct TLeave {
+        int& Running;
+        ~TLeave() { --Running; }
+    } leave{FRunning};
     try {
         FRuntime.Run(0, 0);
         return true;
@@ -132,7 +137,11 @@ bool TQuillet::HostCallback(int32_t reason, int32_t sender) {
     if (FDestroying || !FLinked || table.size() < 8) return false;
     Put<tcSINT32>(TArgRef{&table[4], &table[0]}, reason); // SCRIPT.CALLREASON
     Put<tcSINT32>(TArgRef{&table[5], &table[0]}, sender); // SCRIPT.CALLSENDER
-    return RunMain();
+    const bool done = RunMain();
+    // a fault ends every run it is nested in, as it would without a plug-in between them
+    if (!done && FRunning > 0 && FFault)
+        FRuntime.Plugins.PendingFault = std::make_exception_ptr(*FFault);
+    return done;
 }
 
 int32_t TQuillet::RegisterHostProcedure(THostProcedure procedure) {

@@ -83,6 +83,7 @@ private:
     bool FParsed = false;
     bool FLinked = false;
     bool FDestroying = false;
+    int FRunning = 0; // runs in progress, nested ones included
 };
 
 } // namespace octaro::script

@@ -312,6 +312,22 @@ TEST_F(Plugin, HostCallbackRunsTheMainListAgain) {
     EXPECT_NE(dump.find("SCRIPT.CALLSENDER\tVAR SINT32\t11\n"), std::string::npos) << dump;
 }
 
+// A fault in the run a callback started ends the run of the call too: the statement after the
+// call never runs, and the host hears of the fault.
+TEST_F(Plugin, FaultInACallbackRunEndsTheOuterRun) {
+    ASSERT_TRUE(Engine.Compile(
+        MainObject({"PLUGOBJ P = " OCTARO_TEST_PLUGIN ";", "VAR SINT32 Z, Q, AFTER;"},
+                   {"IsEqu(SCRIPT.CALLREASON, 9)", "Div(1, Z, Q)", "CallPlgProc(P, 5, 9, 11)",
+                    "Inc(AFTER)"})));
+    // action
+    const bool done = Engine.RunMain();
+    // check
+    EXPECT_FALSE(done);
+    ASSERT_TRUE(Engine.LastFault());
+    EXPECT_STREQ(Engine.LastFault()->what(), "Division by zero in DIV");
+    EXPECT_NE(Dump().find("SCRIPT.AFTER\tVAR SINT32\t0\n"), std::string::npos);
+}
+
 // A host that answers every call with a callback would recurse without end: the nested runs
 // count as calls and stop at the same depth, and the host survives.
 TEST_F(Plugin, EndlessHostCallbacksStopAtTheCallDepth) {

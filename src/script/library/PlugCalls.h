@@ -12,7 +12,7 @@ namespace octaro::script {
 // What a call object calls: a plug-in method of the object its handle names, or a host
 // procedure (procedures of integers only).
 struct TPlugTarget {
-    const TPlugins* Plugins = nullptr;
+    TPlugins* Plugins = nullptr;
     QuilletMethod Proc = nullptr;
     const THostProcedure* Host = nullptr;
 };

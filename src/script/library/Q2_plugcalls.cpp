@@ -62,11 +62,13 @@ public:
         if constexpr (R == TPlugResult::None && S == 0) {
             if (this->Target.Host) {
                 (*this->Target.Host)(handle, std::span<const int32_t>(ints));
+                this->Target.Plugins->RethrowPendingFault();
                 return;
             }
         }
         void* self = this->Target.Plugins->Instance(handle);
         Invoke(self, ints, texts, std::make_index_sequence<N>{}, std::make_index_sequence<S>{});
+        this->Target.Plugins->RethrowPendingFault();
     }
 
 private:
