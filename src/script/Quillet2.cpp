@@ -117,11 +117,7 @@ bool TQuillet::Link() {
 bool TQuillet::RunMain() {
     FFault.reset();
     if (!FLinked) return false;
-    ++FRunning;
-    struct TLeave {
-        int& Running;
-        ~TLeave() { --Running; }
-    } leave{FRunning};
+    const TNesting running(FRunning);
     try {
         FRuntime.Run(0, 0);
         return true;

@@ -27,11 +27,6 @@ Q2_INLINE int32_t Advance(TFunction& f) {
     return True(f.Result) ? 1 : f.BlockLength + 1;
 }
 
-struct TDepthGuard {
-    int& Depth;
-    ~TDepthGuard() { --Depth; }
-};
-
 } // namespace
 
 TFunction::TFunction(uint8_t kind, uint8_t argCount)
@@ -69,9 +64,20 @@ void TRuntime::Run(int32_t object, int32_t sub) {
     TCodeList* list = List(object, sub);
     if (!list) return; // a text without that object runs nothing
     if (FDepth >= MaxCallDepth) throw TScriptFault("Calls nested too deeply", {});
-    ++FDepth;
-    const TDepthGuard leave{FDepth};
+    const TNesting nesting(FDepth);
     RunList(*list, object, sub);
+}
+
+// Runs `run`; a fault it raises is reported at the position `at` holds by then.
+template <class F>
+auto TRuntime::Located(const TCodeList& list, const int32_t& at, F run) {
+    try {
+        return run();
+    } catch (const TRunFault& fault) {
+        Locate(list, at, fault.what());
+    } catch (const std::bad_alloc&) {
+        Locate(list, at, "Out of memory");
+    }
 }
 
 int32_t TRuntime::RunList(TCodeList& list, int32_t object, int32_t sub) {
@@ -91,7 +97,7 @@ int32_t TRuntime::RunRange(TCodeList& list, int32_t object, int32_t sub, int32_t
     const auto& functions = list.Functions;
     last = std::min(last, int32_t(functions.size()) - 1);
     int32_t q = first;
-    try {
+    Located(list, q, [&] {
         // a backward GOTO may take q before `first`: the run goes on from there
         while (q <= last) {
             TFunction& f = *functions[size_t(q)];
@@ -100,11 +106,7 @@ int32_t TRuntime::RunRange(TCodeList& list, int32_t object, int32_t sub, int32_t
             else
                 q += Step(list, object, sub, q);
         }
-    } catch (const TRunFault& fault) {
-        Locate(list, q, fault.what());
-    } catch (const std::bad_alloc&) {
-        Locate(list, q, "Out of memory");
-    }
+    });
     return q;
 }
 
@@ -125,7 +127,7 @@ void TRuntime::RunSimpleLoop(TCodeList& list, int32_t p) {
                 q += Advance(*functions[size_t(q)]);
         }
     };
-    try {
+    Located(list, q, [&] {
         head.Execute();
         if (head.Kind == fkCountedLoop) {
             for (int64_t pass = int64_t(head.Result); pass >= 0; --pass)
@@ -137,68 +139,56 @@ void TRuntime::RunSimpleLoop(TCodeList& list, int32_t p) {
                 head.Execute();
             }
         }
-    } catch (const TRunFault& fault) {
-        Locate(list, q, fault.what());
-    } catch (const std::bad_alloc&) {
-        Locate(list, q, "Out of memory");
-    }
+    });
 }
 
+// The handlers of the kinds RunRange does not run itself.
 int32_t TRuntime::Step(TCodeList& list, int32_t object, int32_t sub, int32_t p) {
     TFunction& f = *list.Functions[size_t(p)];
-    try {
-        const int32_t after = p + f.BlockLength + 1; // a jump out of the block lands beyond
-        switch (f.Kind) {
-        case fkPlain:
-        case fkTest:
-            return Advance(f);
-        case fkCountedLoop: {
-            if (f.SimpleBlock) {
-                RunSimpleLoop(list, p);
-                return f.BlockLength + 1;
-            }
-            f.Execute();
-            for (int64_t pass = 0; pass <= int64_t(f.Result); ++pass) {
-                const int32_t q = RunBlock(list, object, sub, p);
-                if (q > after) return q - p;
-            }
-            return f.BlockLength + 1;
+    if (f.SimpleBlock) {
+        RunSimpleLoop(list, p);
+        return f.BlockLength + 1;
+    }
+    return Located(list, p, [&] { return Handle(list, object, sub, p); });
+}
+
+int32_t TRuntime::Handle(TCodeList& list, int32_t object, int32_t sub, int32_t p) {
+    TFunction& f = *list.Functions[size_t(p)];
+    const int32_t after = p + f.BlockLength + 1; // a jump out of the block lands beyond
+    switch (f.Kind) {
+    case fkCountedLoop: {
+        f.Execute();
+        for (int64_t pass = 0; pass <= int64_t(f.Result); ++pass) {
+            const int32_t q = RunBlock(list, object, sub, p);
+            if (q > after) return q - p;
         }
-        case fkConditionalLoop: {
-            if (f.SimpleBlock) {
-                RunSimpleLoop(list, p);
-                return f.BlockLength + 1;
-            }
+        return f.BlockLength + 1;
+    }
+    case fkConditionalLoop: {
+        f.Execute();
+        while (True(f.Result)) {
+            const int32_t q = RunBlock(list, object, sub, p);
+            if (q > after) return q - p;
             f.Execute();
-            while (True(f.Result)) {
-                const int32_t q = RunBlock(list, object, sub, p);
-                if (q > after) return q - p;
-                f.Execute();
-            }
-            return f.BlockLength + 1;
         }
-        case fkDebugBreak:
-            if (OnDebugBreak && OnDebugBreak(object, sub, p))
-                return int32_t(list.Functions.size()) - p;
-            return 1;
-        case fkJump:
-            f.Execute();
-            if (p + f.Result < 0) [[unlikely]]
-                ThrowFault("Jump to a label that is not placed");
-            return f.Result;
-        case fkObjectCall:
-            return Call(list, p, Value(f.Args[0]), 0, 0);
-        case fkSubCall:
-            return Call(list, p, object, Value(f.Args[0]), 1);
-        case fkObjectSubCall:
-            return Call(list, p, Value(f.Args[0]), Value(f.Args[1]), 2);
-        default:
-            return 1;
-        }
-    } catch (const TRunFault& fault) {
-        Locate(list, p, fault.what());
-    } catch (const std::bad_alloc&) {
-        Locate(list, p, "Out of memory");
+        return f.BlockLength + 1;
+    }
+    case fkDebugBreak:
+        if (OnDebugBreak && OnDebugBreak(object, sub, p)) return int32_t(list.Functions.size()) - p;
+        return 1;
+    case fkJump:
+        f.Execute();
+        if (p + f.Result < 0) [[unlikely]]
+            ThrowFault("Jump to a label that is not placed");
+        return f.Result;
+    case fkObjectCall:
+        return Call(list, p, Value(f.Args[0]), 0, 0);
+    case fkSubCall:
+        return Call(list, p, object, Value(f.Args[0]), 1);
+    case fkObjectSubCall:
+        return Call(list, p, Value(f.Args[0]), Value(f.Args[1]), 2);
+    default:
+        return 1;
     }
 }
 
@@ -221,8 +211,7 @@ int32_t TRuntime::Call(TCodeList& list, int32_t p, int32_t object, int32_t sub, 
     // SCRIPT.OBJECTINDEX and SCRIPT.SUBINDEX, not restored on return
     if (f.Kind != fkSubCall) Put<tcSINT32>(TArgRef{&DataTable[6], &DataTable[0]}, object);
     if (f.Kind != fkObjectCall) Put<tcSINT32>(TArgRef{&DataTable[7], &DataTable[0]}, sub);
-    ++FDepth;
-    const TDepthGuard leave{FDepth};
+    const TNesting nesting(FDepth);
     RunList(*callee, object, sub);
     return 1;
 }

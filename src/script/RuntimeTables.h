@@ -31,6 +31,18 @@ struct TCodeList {
     std::vector<TSite> Sites; // one per function
 };
 
+// Counts one level of nesting for as long as it lives.
+class TNesting {
+public:
+    explicit TNesting(int& depth) : FDepth(++depth) {}
+    ~TNesting() { --FDepth; }
+    TNesting(const TNesting&) = delete;
+    TNesting& operator=(const TNesting&) = delete;
+
+private:
+    int& FDepth;
+};
+
 // A fault that ended a run: its message names the fault and the keyword.
 class TScriptFault : public std::runtime_error {
 public:
@@ -70,6 +82,9 @@ private:
     int32_t RunBlock(TCodeList& list, int32_t object, int32_t sub, int32_t p);
     int32_t RunRange(TCodeList& list, int32_t object, int32_t sub, int32_t first, int32_t last);
     void RunSimpleLoop(TCodeList& list, int32_t p);
+    int32_t Handle(TCodeList& list, int32_t object, int32_t sub, int32_t p);
+    template <class F>
+    auto Located(const TCodeList& list, const int32_t& at, F run);
     [[noreturn]] static void Locate(const TCodeList& list, int32_t p, const char* message);
     int32_t Call(TCodeList& list, int32_t p, int32_t object, int32_t sub, size_t references);
     void PassParameters(const TFunction& call, size_t references);

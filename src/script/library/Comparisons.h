@@ -67,4 +67,24 @@ void AddRange(TFamilyRegistry& r, int keyword, const char* family) {
     r.AddTable(keyword, family, table);
 }
 
+// The keywords and family names of the six relations (EQU, NOTEQU, LESS, OVER, LESSEQU, OVEREQU)
+// and of the two range tests (INRANGE, NOTINRANGE), in that order.
+struct TComparisonNames {
+    int Keywords[8];
+    const char* Families[8];
+};
+
+// The tests and the conditional loops compare alike; only their kind differs.
+template <uint8_t Kind>
+void AddComparisons(TFamilyRegistry& r, const TComparisonNames& n) {
+    AddRelation<TRelEqu, Kind>(r, n.Keywords[0], n.Families[0]);
+    AddRelation<TRelNotEqu, Kind>(r, n.Keywords[1], n.Families[1]);
+    AddRelation<TRelLess, Kind>(r, n.Keywords[2], n.Families[2]);
+    AddRelation<TRelOver, Kind>(r, n.Keywords[3], n.Families[3]);
+    AddRelation<TRelLessOrEqu, Kind>(r, n.Keywords[4], n.Families[4]);
+    AddRelation<TRelOverOrEqu, Kind>(r, n.Keywords[5], n.Families[5]);
+    AddRange<false, Kind>(r, n.Keywords[6], n.Families[6]);
+    AddRange<true, Kind>(r, n.Keywords[7], n.Families[7]);
+}
+
 } // namespace octaro::script

@@ -23,14 +23,11 @@ void RegisterLoops(TFamilyRegistry& r) {
         return Member<TFor<a, b>, a, b>();
     });
     r.AddTable(kwFOR, "TFor", fors);
-    AddRelation<TRelEqu, fkConditionalLoop>(r, kwWHILEEQU, "TWhileEqu");
-    AddRelation<TRelNotEqu, fkConditionalLoop>(r, kwWHILENOTEQU, "TWhileNotEqu");
-    AddRelation<TRelLess, fkConditionalLoop>(r, kwWHILELESS, "TWhileLess");
-    AddRelation<TRelOver, fkConditionalLoop>(r, kwWHILEOVER, "TWhileOver");
-    AddRelation<TRelLessOrEqu, fkConditionalLoop>(r, kwWHILELESSEQU, "TWhileLessOrEqu");
-    AddRelation<TRelOverOrEqu, fkConditionalLoop>(r, kwWHILEOVEREQU, "TWhileOverOrEqu");
-    AddRange<false, fkConditionalLoop>(r, kwWHILEINRANGE, "TWhiInRange");
-    AddRange<true, fkConditionalLoop>(r, kwWHILENOTINRANGE, "TWhiNotInRange");
+    AddComparisons<fkConditionalLoop>(
+        r, {{kwWHILEEQU, kwWHILENOTEQU, kwWHILELESS, kwWHILEOVER, kwWHILELESSEQU, kwWHILEOVEREQU,
+             kwWHILEINRANGE, kwWHILENOTINRANGE},
+            {"TWhileEqu", "TWhileNotEqu", "TWhileLess", "TWhileOver", "TWhileLessOrEqu",
+             "TWhileOverOrEqu", "TWhiInRange", "TWhiNotInRange"}});
 }
 
 } // namespace octaro::script

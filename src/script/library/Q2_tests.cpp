@@ -143,14 +143,10 @@ void AddTruthTests(TFamilyRegistry& r) {
 } // namespace
 
 void RegisterTests(TFamilyRegistry& r) {
-    AddRelation<TRelEqu, fkTest>(r, kwISEQU, "TEqu");
-    AddRelation<TRelNotEqu, fkTest>(r, kwISNOTEQU, "TNotEqu");
-    AddRelation<TRelLess, fkTest>(r, kwISLESS, "TLess");
-    AddRelation<TRelOver, fkTest>(r, kwISOVER, "TOver");
-    AddRelation<TRelLessOrEqu, fkTest>(r, kwISLESSEQU, "TLessOrEqu");
-    AddRelation<TRelOverOrEqu, fkTest>(r, kwISOVEREQU, "TOverOrEqu");
-    AddRange<false, fkTest>(r, kwISINRANGE, "TInRange");
-    AddRange<true, fkTest>(r, kwISNOTINRANGE, "TNotInRange");
+    AddComparisons<fkTest>(r, {{kwISEQU, kwISNOTEQU, kwISLESS, kwISOVER, kwISLESSEQU, kwISOVEREQU,
+                                kwISINRANGE, kwISNOTINRANGE},
+                               {"TEqu", "TNotEqu", "TLess", "TOver", "TLessOrEqu", "TOverOrEqu",
+                                "TInRange", "TNotInRange"}});
     AddTextEquality(r);
     AddTruthTests(r);
 }

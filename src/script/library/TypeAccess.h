@@ -1,4 +1,4 @@
-// Typed reads and writes of argument elements, one specialisation per type code.
+// Typed reads and writes of argument elements by type code.
 #pragma once
 
 #include "Runtime.h"
@@ -6,51 +6,19 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <type_traits>
 
 namespace octaro::script {
 
-template <uint8_t T>
-struct TType;
-template <>
-struct TType<tcUINT8> {
-    using V = uint8_t;
-};
-template <>
-struct TType<tcSINT8> {
-    using V = int8_t;
-};
-template <>
-struct TType<tcUINT16> {
-    using V = uint16_t;
-};
-template <>
-struct TType<tcSINT16> {
-    using V = int16_t;
-};
-template <>
-struct TType<tcUINT32> {
-    using V = uint32_t;
-};
-template <>
-struct TType<tcSINT32> {
-    using V = int32_t;
-};
-template <>
-struct TType<tcFLOAT32> {
-    using V = float;
-};
-template <>
-struct TType<tcCHAR> {
-    using V = uint8_t;
-};
-template <>
-struct TType<tcSTRING> {
-    using V = std::string;
-};
+// The C++ type of each type code, in type-code order: UINT8, SINT8, UINT16, SINT16, UINT32, SINT32,
+// FLOAT32, CHAR, STRING.
+using TValueTypes =
+    std::tuple<uint8_t, int8_t, uint16_t, int16_t, uint32_t, int32_t, float, uint8_t, std::string>;
 
 template <uint8_t T>
-using TValue = typename TType<T>::V;
+using TValue = std::tuple_element_t<T, TValueTypes>;
+static_assert(tcUINT8 == 0 && tcSINT32 == 5 && tcFLOAT32 == 6 && tcCHAR == 7 && tcSTRING == 8);
 
 constexpr bool IsSignedType(uint8_t t) {
     return t == tcSINT8 || t == tcSINT16 || t == tcSINT32;
