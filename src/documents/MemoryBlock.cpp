@@ -42,8 +42,15 @@ TMemoryBlock::~TMemoryBlock() {
 
 void TMemoryBlock::Resize(size_t size) {
     // grow with an eighth to spare; give memory back only when most of it is unused
-    if (size > FCapacity || (FCapacity > kMapThreshold && size < FCapacity / 4))
+    if (size > FCapacity) {
         Reallocate(size + size / 8);
+    } else if (FCapacity > kMapThreshold && size < FCapacity / 4) {
+        // giving memory back is optional: a shrink never fails for want of a new block
+        try {
+            Reallocate(size + size / 8);
+        } catch (const std::bad_alloc&) {
+        }
+    }
     FSize = size;
 }
 

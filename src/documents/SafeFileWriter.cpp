@@ -7,10 +7,13 @@
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace octaro {
 
 namespace {
+
+constexpr int64_t kCopyChunk = int64_t(4) << 20;
 
 [[noreturn]] void Fail(const std::string& fileName, int error) {
     throw EFileStreamError("Cannot create file \"" + fileName + "\". " + FileErrorText(error));
@@ -20,6 +23,10 @@ std::string FolderOf(const std::string& path) {
     auto slash = path.find_last_of('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string BaseOf(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
 }
 
 // A link is replaced by way of its target, so the link itself survives the rename.
@@ -32,51 +39,165 @@ std::string ResolveTarget(const std::string& fileName) {
     return fileName;
 }
 
+bool FolderWritable(const std::string& folder) {
+    return access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+// A new file nobody else can have open, named `folder`/.`base``tag`NNN; `path` receives its name.
+TFile CreateUnique(const std::string& folder, const std::string& base, const char* tag,
+                   std::string& path, int& error) {
+    std::random_device seed;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = folder + "/." + base + tag + std::to_string(seed() % 1000000000u);
+        TFile file =
+            TFile::Open(path, GENERIC_READ | GENERIC_WRITE, 0, TDisposition::CreateNew, &error);
+        if (file.IsValid() || error != EEXIST) return file;
+    }
+    return TFile();
+}
+
+bool CopyContent(const TFile& from, const TFile& to, int64_t size) {
+    std::vector<uint8_t> chunk(size_t(std::min(std::max<int64_t>(size, 1), kCopyChunk)));
+    for (int64_t pos = 0; pos < size;) {
+        int64_t n = std::min(size - pos, kCopyChunk);
+        if (from.ReadAt(pos, chunk.data(), size_t(n)) != n) return false;
+        if (to.WriteAt(pos, chunk.data(), size_t(n)) != n) return false;
+        pos += n;
+    }
+    return true;
+}
+
+void SyncFolder(const std::string& folder) {
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
 } // namespace
 
 TSafeFileWriter::TSafeFileWriter(const std::string& fileName) : FTarget(ResolveTarget(fileName)) {
-    int error = 0;
     struct stat old {};
     bool exists = stat(FTarget.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) Fail(fileName, S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+    OpenTemporary(fileName, old, exists);
+    if (!FStream) OpenInPlace(fileName, old);
+}
+
+void TSafeFileWriter::OpenTemporary(const std::string& fileName, const struct stat& old,
+                                    bool exists) {
+    int error = 0;
     if (exists) {
-        if (!S_ISREG(old.st_mode)) Fail(fileName, S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
         // honour the share modes of those who have the file open
         TFile probe = TFile::Open(FTarget, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                   TDisposition::OpenExisting, &error);
         if (!probe.IsValid()) Fail(fileName, error);
+        // a rename would leave other holders and other links with the old file
+        if (probe.OpenedElsewhere() || old.st_nlink > 1) return;
+        if (!FolderWritable(FolderOf(FTarget))) return;
     }
-    std::string folder = FolderOf(FTarget);
-    std::string base = FTarget.substr(FTarget.find_last_of('/') + 1);
-    std::random_device seed;
-    TFile file;
-    for (int attempt = 0; attempt < 100 && !file.IsValid(); ++attempt) {
-        FTemporary = folder + "/." + base + ".save-" + std::to_string(seed() % 1000000000u);
-        file = TFile::Open(FTemporary, GENERIC_READ | GENERIC_WRITE, 0, TDisposition::CreateNew,
-                           &error);
-        if (!file.IsValid() && error != EEXIST) break;
+    TFile file = CreateUnique(FolderOf(FTarget), BaseOf(FTarget), ".save-", FTemporary, error);
+    if (!file.IsValid()) {
+        FTemporary.clear();
+        if (exists && (error == EACCES || error == EPERM || error == EROFS)) return;
+        Fail(fileName, error);
     }
-    if (!file.IsValid()) Fail(fileName, error);
-    if (exists) fchmod(file.Descriptor(), old.st_mode & 07777);
+    if (exists) {
+        fchmod(file.Descriptor(), old.st_mode & 07777);
+        // a rename must not hand the file to the saver: when owner and group cannot be kept,
+        // the content goes into the file itself
+        if (fchown(file.Descriptor(), old.st_uid, old.st_gid) != 0) {
+            file.Close();
+            unlink(FTemporary.c_str());
+            FTemporary.clear();
+            return;
+        }
+    }
     FStream = std::make_unique<TFileStream>(std::move(file));
 }
 
-TSafeFileWriter::~TSafeFileWriter() {
-    if (!FCommitted && !FTemporary.empty()) {
-        FStream.reset();
-        unlink(FTemporary.c_str());
+void TSafeFileWriter::OpenInPlace(const std::string& fileName, const struct stat& old) {
+    int error = 0;
+    TFile target =
+        TFile::Open(FTarget, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    TDisposition::OpenExisting, &error);
+    if (!target.IsValid()) Fail(fileName, error);
+    FOldSize = target.Size();
+    // the backup goes beside the file, or to the temporary folder when the folder refuses it
+    std::string folder = FolderOf(FTarget);
+    if (!FolderWritable(folder)) {
+        const char* tmp = std::getenv("TMPDIR");
+        folder = tmp && *tmp ? tmp : "/tmp";
     }
+    TFile backup = CreateUnique(folder, BaseOf(FTarget), ".backup-", FBackup, error);
+    if (!backup.IsValid()) {
+        FBackup.clear();
+        Fail(fileName, error);
+    }
+    errno = 0;
+    if (!CopyContent(target, backup, FOldSize) || !backup.Sync()) {
+        error = errno ? errno : EIO;
+        backup.Close();
+        unlink(FBackup.c_str());
+        FBackup.clear();
+        Fail(fileName, error);
+    }
+    FStream = std::make_unique<TFileStream>(std::move(target));
+}
+
+TSafeFileWriter::~TSafeFileWriter() {
+    if (FDone) return;
+    if (InPlace()) {
+        // a save abandoned without Abandon (an exception of another kind): put the old bytes back
+        if (Restore()) unlink(FBackup.c_str());
+        return;
+    }
+    FStream.reset();
+    if (!FTemporary.empty()) unlink(FTemporary.c_str());
 }
 
 void TSafeFileWriter::Commit() {
-    if (!FStream->File().Sync()) Fail(FTarget, errno);
+    const TFile& file = FStream->File();
+    if (InPlace()) {
+        // the new content may be shorter than the old one
+        int64_t written = FStream->Seek(0, soCurrent);
+        if (!file.Resize(written) || !file.Sync()) Fail(FTarget, errno);
+        FStream.reset();
+        unlink(FBackup.c_str());
+        FDone = true;
+        return;
+    }
+    if (!file.Sync()) Fail(FTarget, errno);
     FStream.reset();
     if (rename(FTemporary.c_str(), FTarget.c_str()) != 0) Fail(FTarget, errno);
-    FCommitted = true;
-    int folder = open(FolderOf(FTarget).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        fsync(folder);
-        close(folder);
+    FDone = true;
+    SyncFolder(FolderOf(FTarget));
+}
+
+bool TSafeFileWriter::Restore() {
+    int error = 0;
+    TFile backup = TFile::Open(FBackup, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                               TDisposition::OpenExisting, &error);
+    const TFile& target = FStream->File();
+    return backup.IsValid() && CopyContent(backup, target, FOldSize) && target.Resize(FOldSize) &&
+           target.Sync();
+}
+
+void TSafeFileWriter::Abandon() {
+    if (FDone) return;
+    FDone = true;
+    if (!InPlace()) {
+        FStream.reset();
+        if (!FTemporary.empty()) unlink(FTemporary.c_str());
+        return;
     }
+    if (!Restore())
+        throw EFileStreamError("The file \"" + FTarget +
+                               "\" could not be written whole nor put back as it was. Its "
+                               "previous content is kept in \"" +
+                               FBackup + "\".");
+    unlink(FBackup.c_str());
 }
 
 } // namespace octaro

@@ -1,30 +1,46 @@
-// Writes a file through a temporary file beside it, renamed over the target once complete, so a
-// failed save (disk full, unreadable source) leaves the old file as it was.
+// Writes a file so that a failed save (disk full, unreadable source) leaves the old file as it
+// was. Normally the content goes to a temporary file beside the target, renamed over it once
+// complete. Where a rename would detach someone (the file is open elsewhere, has other hard
+// links, sits in a folder that refuses new files, or would change owner or group), the content
+// is written into the target itself after a backup copy of the old content, which is put back
+// when the save fails.
 #pragma once
 
 #include "Stream.h"
 
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 
 namespace octaro {
 
 class TSafeFileWriter {
 public:
     // Raises EFileStreamError when the target cannot be written (another handle denies writing,
-    // or the folder refuses the temporary file).
+    // the folder refuses the temporary file, no room for the backup copy).
     explicit TSafeFileWriter(const std::string& fileName);
     ~TSafeFileWriter();
 
     TFileStream& Stream() { return *FStream; }
     // Makes the new content durable and puts it in the target's place; raises on failure.
     void Commit();
+    // After a failure: puts the old content back. Raises, naming the backup copy it keeps, when
+    // that is not possible.
+    void Abandon();
+
+    bool InPlace() const { return !FBackup.empty(); }
 
 private:
+    void OpenTemporary(const std::string& fileName, const struct stat& old, bool exists);
+    void OpenInPlace(const std::string& fileName, const struct stat& old);
+    bool Restore();
+
     std::string FTarget;
-    std::string FTemporary;
+    std::string FTemporary; // the renamed way: the new content until Commit
+    std::string FBackup;    // the in-place way: the old content until Commit
+    int64_t FOldSize = 0;
     std::unique_ptr<TFileStream> FStream;
-    bool FCommitted = false;
+    bool FDone = false;
 };
 
 } // namespace octaro

@@ -12,7 +12,12 @@ TStateDiskStream::TStateDiskStream(const std::string& drive, bool readOnly,
     FGeometry = QueryVolumeGeometry(FVolumePath, imageClusterSize);
     FClusterSize = FGeometry.ClusterSize();
     FSize = int64_t(FGeometry.TotalClusters) * FClusterSize;
-    if (FClusterSize > 0) SetCacheSize(FClusterSize); // loads the first cluster
+    if (FClusterSize == 0) return;
+    // the window is one whole cluster even on a volume smaller than that: loads read whole
+    // clusters into it
+    FCache.reset(new uint8_t[FClusterSize]);
+    FCacheSize = FClusterSize;
+    if (FSize > 0) RefreshCache(); // loads the first cluster
 }
 
 TStateDiskStream::~TStateDiskStream() {
@@ -31,7 +36,7 @@ int64_t TStateDiskStream::SeekState(int64_t offset, uint16_t origin, bool journa
     const int64_t old = FPosition;
     int64_t base = origin == soCurrent ? FPosition : origin == soEnd ? FSize : 0;
     FPosition = std::clamp<int64_t>(base + offset, 0, FSize);
-    if (FClusterSize > 0) {
+    if (FClusterSize > 0 && FSize > 0) {
         FWindowPos = ClusterOf(std::min(FPosition, FSize - 1));
         if (FWindowPos != FLoadedWindowPos) RefreshCache();
     }
@@ -127,9 +132,12 @@ int32_t TStateDiskStream::Read(void* buffer, int32_t count) {
 int32_t TStateDiskStream::Overwrite(const void* buffer, int32_t count, bool journal) {
     if (FReadOnly) return 0;
     count = int32_t(std::clamp<int64_t>(count, 0, FSize - FPosition));
-    if (journal) RecordChange(ckOverwrite, buffer, count);
+    if (count == 0) return 0;
+    TChangePair change = journal ? PrepareChange(ckOverwrite, buffer, count) : TChangePair{};
     auto* bytes = static_cast<uint8_t*>(const_cast<void*>(buffer));
-    return int32_t(Transfer(FPosition, bytes, count, true));
+    int32_t done = int32_t(Transfer(FPosition, bytes, count, true));
+    CommitChange(std::move(change), done);
+    return done;
 }
 
 int32_t TStateDiskStream::Write(const void* buffer, int32_t count) {

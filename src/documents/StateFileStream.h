@@ -34,18 +34,37 @@ public:
     uint32_t Access() const { return FAccess; }
     // The errno value (or kSharingViolation) of the last failed open, 0 after a success.
     int OpenError() const { return FOpenError; }
+    // The errno value of the last edit the file refused (a full disk, a size limit), 0 when the
+    // last edit succeeded. A refused edit leaves the file and the journal as they were.
+    int EditError() const { return FEditError; }
+    // Set when a refused insert or delete could not put the file back as it was either.
+    bool Damaged() const { return FDamaged; }
 
 protected:
     int64_t ReadBlock(int64_t pos, uint8_t* buffer, int64_t count) override;
     // Searches scan the file's pages where they lie in the page cache, without copying them.
     const uint8_t* ViewInPlace(int64_t pos, int64_t count) override;
     int64_t SearchChunk() const override { return int64_t(64) << 20; }
+    // Every write of the edits goes through here (a test stands a failing disk in for it).
+    virtual int64_t WriteAt(int64_t pos, const void* buffer, size_t count) {
+        return FHandle.WriteAt(pos, buffer, count);
+    }
 
 private:
     void OpenHandle(const std::string& fileName, uint32_t access, uint32_t shareMode,
                     TDisposition disposition);
-    // Moves the bytes [from, end of file) to start at `to`, a bounded chunk at a time.
-    bool ShiftTail(int64_t from, int64_t to, int64_t size);
+    struct TMove {
+        int64_t Moved = 0;      // counted from the leading end
+        int Error = 0;          // errno of the failed read or write
+        bool SourceKept = true; // a chunk whose write failed was put back at its source
+    };
+    // Moves `length` bytes from `from` to `to` a bounded chunk at a time, the leading end first so
+    // no byte is overwritten before it has moved; stops at the first failed read or write.
+    TMove MoveBytes(int64_t from, int64_t to, int64_t length);
+    // Puts back the bytes of a MoveBytes(from, to, length) that stopped part of the way.
+    bool UnmoveBytes(int64_t from, int64_t to, int64_t length, const TMove& move);
+    // Records a refused edit; the result is what the edit returns.
+    int32_t Refused(int error, bool restored = true);
 
     TFile FHandle;
     TMappedView FView;
@@ -53,6 +72,8 @@ private:
     uint32_t FShareMode = FILE_SHARE_READ | FILE_SHARE_WRITE;
     uint32_t FAccess = GENERIC_READ | GENERIC_WRITE;
     int FOpenError = 0;
+    int FEditError = 0;
+    bool FDamaged = false;
     int64_t FPosition = 0;
 };
 

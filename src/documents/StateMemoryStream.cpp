@@ -48,32 +48,37 @@ int32_t TStateMemoryStream::Write(const void* buffer, int32_t count) {
 
 int32_t TStateMemoryStream::Overwrite(const void* buffer, int32_t count, bool journal) {
     count = int32_t(std::clamp<int64_t>(count, 0, Left()));
-    if (journal) RecordChange(ckOverwrite, buffer, count);
+    if (count == 0) return 0;
+    TChangePair change = journal ? PrepareChange(ckOverwrite, buffer, count) : TChangePair{};
     std::memcpy(FMemory.Data() + FPosition, buffer, size_t(count));
     FPosition += count;
+    CommitChange(std::move(change), count);
     return count;
 }
 
 int32_t TStateMemoryStream::Insert(const void* buffer, int32_t count, bool journal) {
     if (count <= 0) return 0;
-    if (journal) RecordChange(ckInsert, buffer, count);
+    TChangePair change = journal ? PrepareChange(ckInsert, buffer, count) : TChangePair{};
     const size_t tail = size_t(Left());
-    // the tail moves once: growing first keeps the copy inside one allocation
+    // the tail moves once: growing first keeps the copy inside one allocation; when memory runs
+    // out the block stays as it was and nothing is journalled
     FMemory.Resize(FMemory.Size() + size_t(count));
     uint8_t* at = FMemory.Data() + FPosition;
     std::memmove(at + count, at, tail);
     std::memcpy(at, buffer, size_t(count));
     FPosition += count;
+    CommitChange(std::move(change), count);
     return count;
 }
 
 int32_t TStateMemoryStream::Delete(int32_t count, bool journal) {
     count = int32_t(std::clamp<int64_t>(count, 0, Left()));
     if (count == 0) return 0;
-    if (journal) RecordChange(ckDelete, nullptr, count);
+    TChangePair change = journal ? PrepareChange(ckDelete, nullptr, count) : TChangePair{};
     uint8_t* at = FMemory.Data() + FPosition;
     std::memmove(at, at + count, size_t(Left() - count));
     FMemory.Resize(FMemory.Size() - size_t(count));
+    CommitChange(std::move(change), count);
     return count;
 }
 

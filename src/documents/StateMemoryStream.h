@@ -30,7 +30,9 @@ public:
 
 protected:
     int64_t ReadBlock(int64_t pos, uint8_t* buffer, int64_t count) override;
-    const uint8_t* ViewInPlace(int64_t pos, int64_t) override { return FMemory.Data() + pos; }
+    const uint8_t* ViewInPlace(int64_t pos, int64_t count) override {
+        return pos >= 0 && count >= 0 && pos + count <= GetSize() ? FMemory.Data() + pos : nullptr;
+    }
     int64_t SearchChunk() const override { return int64_t(64) << 20; }
 
 private:

@@ -96,52 +96,70 @@ std::unique_ptr<TChangeRecord> TStateStream::MakeRecord(TChangeKind kind, int64_
     return record;
 }
 
-void TStateStream::RecordChange(TChangeKind kind, const void* data, int64_t count) {
+TChangePair TStateStream::PrepareChange(TChangeKind kind, const void* data, int32_t count) {
     const int64_t pos = GetPos();
-    std::unique_ptr<TChangeRecord> undo, redo;
+    TChangePair change;
+    if (count < 0) return change;
     auto withCopy = [&](TChangeKind k) {
-        auto record = MakeRecord(k, pos, int32_t(count));
-        record->Data.reset(new uint8_t[size_t(std::max<int64_t>(count, 1))]);
+        auto record = MakeRecord(k, pos, count);
+        record->Data.reset(new uint8_t[size_t(std::max(count, 1))]);
         std::memcpy(record->Data.get(), data, size_t(count));
         return record;
     };
     auto withStreamBytes = [&](TChangeKind k) {
-        auto record = MakeRecord(k, pos, int32_t(count));
-        record->Data.reset(new uint8_t[size_t(std::max<int64_t>(count, 1))]);
-        ReadBlock(pos, record->Data.get(), count);
+        auto record = MakeRecord(k, pos, count);
+        record->Data.reset(new uint8_t[size_t(std::max(count, 1))]);
+        int64_t got = ReadBlock(pos, record->Data.get(), count);
+        record->Count = int32_t(std::max<int64_t>(got, 0));
         return record;
     };
     switch (kind) {
     case ckOverwrite:
-        undo = withStreamBytes(ckOverwrite);
-        redo = withCopy(ckOverwrite);
+        change.Undo = withStreamBytes(ckOverwrite);
+        change.Redo = withCopy(ckOverwrite);
         break;
     case ckInsert:
-        undo = MakeRecord(ckDelete, pos, int32_t(count));
-        redo = withCopy(ckInsert);
+        change.Undo = MakeRecord(ckDelete, pos, count);
+        change.Redo = withCopy(ckInsert);
         break;
     case ckDelete:
-        undo = withStreamBytes(ckInsert);
-        redo = MakeRecord(ckDelete, pos, int32_t(count));
+        change.Undo = withStreamBytes(ckInsert);
+        change.Redo = MakeRecord(ckDelete, pos, count);
         break;
-    case ckCursor: {
-        // a run of cursor moves inside the threshold collapses into one record
-        const int64_t reached = count;
-        if (FUndoList.Count() > 0) {
-            TChangeRecord& current = FUndoList[FHistoryIndex];
-            if (current.Kind == ckCursor && current.Position - GroupThresh <= reached &&
-                reached <= current.Position + GroupThresh) {
-                current.Position = reached;
-                return;
-            }
-        }
-        undo = MakeRecord(ckCursor, reached, 0);
-        redo = MakeRecord(ckCursor, reached, 0);
+    case ckCursor:
         break;
     }
-    }
-    InsertPair(std::move(undo), std::move(redo));
     SetPos(pos);
+    return change;
+}
+
+void TStateStream::CommitChange(TChangePair change, int32_t done) {
+    if (!change.Undo || done <= 0) return;
+    // a short edit journals only the bytes it changed
+    done = std::min({done, change.Undo->Count, change.Redo->Count});
+    change.Undo->Count = done;
+    change.Redo->Count = done;
+    InsertPair(std::move(change.Undo), std::move(change.Redo));
+    UpdateChangeMarkup();
+}
+
+void TStateStream::RecordChange(TChangeKind kind, const void* data, int64_t count) {
+    if (kind != ckCursor) {
+        if (count <= 0 || count > INT32_MAX) return;
+        CommitChange(PrepareChange(kind, data, int32_t(count)), int32_t(count));
+        return;
+    }
+    // a run of cursor moves inside the threshold collapses into one record
+    const int64_t reached = count;
+    if (FUndoList.Count() > 0) {
+        TChangeRecord& current = FUndoList[FHistoryIndex];
+        if (current.Kind == ckCursor && current.Position - GroupThresh <= reached &&
+            reached <= current.Position + GroupThresh) {
+            current.Position = reached;
+            return;
+        }
+    }
+    InsertPair(MakeRecord(ckCursor, reached, 0), MakeRecord(ckCursor, reached, 0));
     UpdateChangeMarkup();
 }
 
@@ -156,21 +174,23 @@ void TStateStream::InsertPair(std::unique_ptr<TChangeRecord> undo,
     SetHistoryIndex(FHistoryIndex);
 }
 
-void TStateStream::ApplyChange(const TChangeRecord& record, bool journal) {
+bool TStateStream::ApplyChange(const TChangeRecord& record, bool journal) {
+    bool done = true;
     switch (record.Kind) {
     case ckOverwrite:
         SetPos(record.Position);
-        Overwrite(record.Data.get(), record.Count, journal);
+        done = Overwrite(record.Data.get(), record.Count, journal) == record.Count;
         break;
     // inserting and deleting leave the position at the end of the stream
     case ckInsert:
         SetPos(record.Position);
-        Insert(record.Data.get(), record.Count, journal);
+        done = GetPos() == record.Position &&
+               Insert(record.Data.get(), record.Count, journal) == record.Count;
         SetPos(GetSize());
         break;
     case ckDelete:
         SetPos(record.Position);
-        Delete(record.Count, journal);
+        done = Delete(record.Count, journal) == record.Count;
         SetPos(GetSize());
         break;
     case ckCursor:
@@ -178,20 +198,24 @@ void TStateStream::ApplyChange(const TChangeRecord& record, bool journal) {
         break;
     }
     UpdateChangeMarkup();
+    return done;
 }
 
-void TStateStream::Undo() {
-    if (!CanUndo()) return;
-    ApplyChange(FUndoList[FHistoryIndex], false);
+bool TStateStream::Undo() {
+    if (!CanUndo()) return false;
+    if (!ApplyChange(FUndoList[FHistoryIndex], false)) return false;
     SetHistoryIndex(FHistoryIndex + 1);
     // the undone change is no longer in force: its bytes lose their tint now
     UpdateChangeMarkup();
+    return true;
 }
 
-void TStateStream::Redo() {
-    if (!CanRedo()) return;
+bool TStateStream::Redo() {
+    if (!CanRedo()) return false;
+    if (!ApplyChange(FRedoList[FHistoryIndex - 1], false)) return false;
     SetHistoryIndex(FHistoryIndex - 1);
-    ApplyChange(FRedoList[FHistoryIndex], false);
+    UpdateChangeMarkup();
+    return true;
 }
 
 void TStateStream::ClearHistory() {
@@ -285,8 +309,13 @@ void TStateStream::LoadFromFile(const std::string& fileName) {
 void TStateStream::SaveToFile(const std::string& fileName) {
     // the old file stays whole until the new content is complete on disk
     TSafeFileWriter writer(fileName);
-    SaveToStream(writer.Stream());
-    writer.Commit();
+    try {
+        SaveToStream(writer.Stream());
+        writer.Commit();
+    } catch (const EFileStreamError&) {
+        writer.Abandon();
+        throw;
+    }
 }
 
 } // namespace octaro

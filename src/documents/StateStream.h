@@ -38,6 +38,13 @@ private:
     std::deque<std::unique_ptr<TChangeRecord>> FItems;
 };
 
+// The journal pair of one edit: made before the edit (it keeps the bytes the edit replaces) and
+// entered once the edit has happened.
+struct TChangePair {
+    std::unique_ptr<TChangeRecord> Undo;
+    std::unique_ptr<TChangeRecord> Redo;
+};
+
 struct TStateStreamInfos {
     int64_t Size = 0;
     std::string FileName;
@@ -64,7 +71,8 @@ public:
     virtual void RefreshCache();
     virtual int64_t GetPos();
     virtual void SetPos(int64_t pos);
-    virtual void ApplyChange(const TChangeRecord& record, bool journal);
+    // False when the storage refused the change (a full disk, no memory left).
+    virtual bool ApplyChange(const TChangeRecord& record, bool journal);
     // For ckCursor, `count` carries the position reached.
     virtual void RecordChange(TChangeKind kind, const void* data, int64_t count);
     virtual bool IsModified();
@@ -82,8 +90,9 @@ public:
                                 uint8_t maskByte, int32_t range);
     virtual int64_t FindBackward(const void* pattern, int32_t count, bool maskEnabled,
                                  uint8_t maskByte, int32_t range);
-    virtual void Undo();
-    virtual void Redo();
+    // False when there was nothing to do or the storage refused; the journal then stays put.
+    virtual bool Undo();
+    virtual bool Redo();
     virtual void GetInfos(TStateStreamInfos& infos) = 0;
 
     void ClearHistory();
@@ -121,6 +130,10 @@ protected:
     virtual int64_t SearchChunk() const { return int64_t(1) << 20; }
     // Reads Count bytes at the position, in pieces a 32-bit Read can carry.
     int64_t ReadFully(uint8_t* buffer, int64_t count);
+    // The journal pair of an edit of `count` bytes at the position, before the edit is made.
+    TChangePair PrepareChange(TChangeKind kind, const void* data, int32_t count);
+    // Enters a prepared pair for the `done` bytes the edit changed; none, no row.
+    void CommitChange(TChangePair change, int32_t done);
 
     std::unique_ptr<uint8_t[]> FCache;
     uint32_t FCacheSize = 0;

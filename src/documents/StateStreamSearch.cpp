@@ -19,6 +19,8 @@ constexpr int64_t kCancelled = -2;
 // through a read. A mapped view whose file shrank meanwhile falls back to reading too.
 template <class ScanFn>
 int64_t TStateStream::ScanBlock(int64_t pos, int64_t& count, TScanBuffer& scratch, ScanFn scan) {
+    // the document may have changed while the progress report ran: never look past its end
+    count = std::clamp<int64_t>(count, 0, std::max<int64_t>(GetSize() - pos, 0));
     int64_t hit = -1;
     const uint8_t* view = ViewInPlace(pos, count);
     if (view && RunGuardedAgainstBusErrors([&] { hit = scan(view, count); })) return hit;
@@ -35,7 +37,7 @@ int64_t TStateStream::FindForward(const void* pattern, int32_t count, bool maskE
     const int64_t start = GetPos();
     const int64_t size = GetSize();
     if (count < 1 || start + count > size) return -1;
-    const int64_t end = range > 0 ? std::min(size, start + range) : size;
+    int64_t end = range > 0 ? std::min(size, start + range) : size;
     TPatternMatcher matcher(static_cast<const uint8_t*>(pattern), size_t(count), maskEnabled,
                             maskByte);
     const int64_t chunk = std::max(SearchChunk(), 2 * int64_t(count));
@@ -57,6 +59,7 @@ int64_t TStateStream::FindForward(const void* pattern, int32_t count, bool maskE
             found = kCancelled;
             break;
         }
+        end = std::min(end, GetSize());
     }
     if (found >= 0) {
         SetPos(found + 1);
@@ -97,6 +100,7 @@ int64_t TStateStream::FindBackward(const void* pattern, int32_t count, bool mask
             found = kCancelled;
             break;
         }
+        high = std::min(high, GetSize());
     }
     if (found >= 0) {
         SetPos(std::max<int64_t>(found - 1, 0));

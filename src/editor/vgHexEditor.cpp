@@ -313,7 +313,7 @@ void TvgHexEditor::Redo() {
     if (FStream) StepJournal(&TStateStream::Redo);
 }
 
-void TvgHexEditor::StepJournal(void (TStateStream::*step)()) {
+void TvgHexEditor::StepJournal(bool (TStateStream::*step)()) {
     (FStream->*step)();
     if (FActivePane == apHex || FActivePane == apText) SyncCaretFromStream();
     UpdateMetrics();

@@ -251,7 +251,7 @@ private:
     void WriteBytes(const QByteArray& bytes);
     void MoveCaretBy(int64_t delta);
     // Undo or Redo on the stream, then the caret follows it.
-    void StepJournal(void (TStateStream::*step)());
+    void StepJournal(bool (TStateStream::*step)());
     int PageRows() const;
 
     TStateStream* FStream = nullptr;

@@ -173,6 +173,28 @@ bool TFile::Resize(int64_t size) const {
     return ftruncate(Fd, size) == 0;
 }
 
+bool TFile::Reserve(int64_t size) const {
+    const int64_t old = Size();
+    if (old < 0 || size <= old) return old >= 0;
+    if (BlockDevice || !(AccessMode & GENERIC_WRITE)) {
+        errno = EBADF;
+        return false;
+    }
+    int error = posix_fallocate(Fd, old, size - old);
+    if (error == 0) return true;
+    // the emulation for file systems without fallocate may have grown the file part of the way
+    [[maybe_unused]] int shrunk = ftruncate(Fd, old);
+    errno = error;
+    return false;
+}
+
+bool TFile::OpenedElsewhere() const {
+    if (Fd < 0) return false;
+    for (TShareMarker marker : {kHasRead, kHasWrite})
+        if (OthersHold(Fd, marker)) return true;
+    return false;
+}
+
 bool TFile::Sync() const {
     return Fd >= 0 && fsync(Fd) == 0;
 }

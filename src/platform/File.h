@@ -56,7 +56,12 @@ public:
 
     int64_t Size() const; // -1 on failure
     bool Resize(int64_t size) const;
+    // Grows the file to `size` with its blocks allocated, so writes up to there cannot fail for
+    // want of room; on failure the file keeps its size and errno tells why.
+    bool Reserve(int64_t size) const;
     bool Sync() const;
+    // Whether another open description of the file (in this or another process) holds it.
+    bool OpenedElsewhere() const;
     void Close();
 
 private:

@@ -150,5 +150,21 @@ TEST_F(DiskStream, AMissingVolumeOpensEmpty) {
     EXPECT_EQ(stream.Read(&b, 1), 0);
 }
 
+// An image smaller than one cluster holds no whole cluster: an empty document whose window
+// still has room for the cluster each load reads.
+TEST_F(DiskStream, AVolumeSmallerThanOneClusterOpensEmpty) {
+    for (size_t size : {size_t(0), size_t(100), size_t(4095)}) {
+        std::string path = MakeImage(size);
+        TStateDiskStream stream(path, false, 4096);
+        EXPECT_EQ(stream.GetSize(), 0) << size;
+        EXPECT_EQ(stream.SeekState(10, soBeginning, true), 0) << size;
+        uint8_t b = 0x5A;
+        EXPECT_EQ(stream.Read(&b, 1), 0) << size;
+        EXPECT_EQ(stream.Overwrite(&b, 1, true), 0) << size;
+        stream.RefreshCache();
+        EXPECT_EQ(ReadFileBytes(path), Image) << size;
+    }
+}
+
 } // namespace
 } // namespace octaro::test

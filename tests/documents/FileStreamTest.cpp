@@ -2,6 +2,9 @@
 // modes, positions past the end, and files past 4 GiB.
 #include "StreamKinds.h"
 
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -116,7 +119,10 @@ TEST_F(FileStream, ReopenReadOnlyRefusesEditsButJournalsThem) {
     stream.SetPos(4);
     EXPECT_EQ(stream.Overwrite(&b, 1, true), 0);
     EXPECT_EQ(ReadFileBytes(path), Counting(16));
-    EXPECT_TRUE(stream.IsModified()); // the record pair stays
+    // a refused edit changed nothing, so nothing is journalled either
+    EXPECT_EQ(stream.UndoList().Count(), 1);
+    EXPECT_FALSE(stream.IsModified());
+    EXPECT_NE(stream.EditError(), 0);
     EXPECT_EQ(stream.Insert(&b, 1, false), 0);
     stream.SetPos(4);
     EXPECT_EQ(stream.Delete(1, false), 0);
@@ -186,6 +192,111 @@ TEST_F(FileStream, FilesPast4GiBOpenReadAndEditAtTheirEnd) {
     stream.Undo();
     EXPECT_EQ(stream.GetSize(), size);
     EXPECT_EQ(stream.GetPos(), size);
+}
+
+// Another program shortened the file under the caret: edits there change nothing and journal
+// nothing, and counts never turn negative.
+TEST_F(FileStream, EditsPastTheEndOfAShortenedFileChangeNothing) {
+    std::string path = MakeFile(Counting(100));
+    TStateFileStream stream(path);
+    stream.SetPos(90);
+    ASSERT_EQ(truncate(path.c_str(), 40), 0);
+    const TBytes two = {0xE1, 0xE2};
+    // action
+    EXPECT_EQ(stream.Overwrite(two.data(), 2, true), 0);
+    EXPECT_EQ(stream.Delete(2, true), 0);
+    EXPECT_EQ(stream.Insert(two.data(), 2, true), 0);
+    // check
+    EXPECT_EQ(stream.UndoList().Count(), 0);
+    EXPECT_EQ(ReadFileBytes(path), Counting(40));
+}
+
+// A disk that refuses one write, or every write from some point on, after `budget` bytes; a
+// refused write may still have written part of itself, as a full disk does.
+class TFailingDiskStream : public TStateFileStream {
+public:
+    using TStateFileStream::TStateFileStream;
+    int64_t Budget = INT64_MAX;
+    bool FailForGood = false;
+
+protected:
+    int64_t WriteAt(int64_t pos, const void* buffer, size_t count) override {
+        if (Budget >= int64_t(count)) {
+            Budget -= int64_t(count);
+            return TStateFileStream::WriteAt(pos, buffer, count);
+        }
+        size_t part = count / 2; // more than the shift: it reaches the chunk's own source
+        TStateFileStream::WriteAt(pos, buffer, part);
+        Budget = FailForGood ? 0 : INT64_MAX;
+        errno = ENOSPC;
+        return int64_t(part);
+    }
+};
+
+struct TRefusedEditCase {
+    const char* Name;
+    bool Insert;
+    int64_t Budget; // bytes written before the disk refuses
+};
+
+// The shift of the tail fails part of the way: the file is put back byte for byte, the journal
+// keeps no row for the edit, and the stream tells what went wrong.
+TEST_F(FileStream, AnEditTheDiskRefusesMidwayLeavesFileAndJournalAsTheyWere) {
+    const int64_t mib = 1 << 20;
+    const TRefusedEditCase cases[] = {
+        {"insert-first-chunk", true, 0},
+        {"insert-third-chunk", true, 2 * mib + 100},
+        {"insert-the-new-bytes", true, 3 * mib + 123 - 77}, // the whole tail moved
+        {"delete-first-chunk", false, 10},
+        {"delete-second-chunk", false, mib + 5},
+        {"delete-last-chunk", false, 2 * mib + 10},
+    };
+    const TBytes bytes = RandomBytes((3 << 20) + 123, 21);
+    const TBytes block = RandomBytes(1000, 22);
+    for (const TRefusedEditCase& c : cases) {
+        std::string path = MakeFile(bytes, std::string(c.Name) + ".bin");
+        TFailingDiskStream stream(path);
+        stream.SeekState(77, soBeginning, true);
+        stream.Budget = c.Budget;
+        // action
+        int32_t done =
+            c.Insert ? stream.Insert(block.data(), 1000, true) : stream.Delete(1000, true);
+        // check
+        EXPECT_EQ(done, 0) << c.Name;
+        EXPECT_EQ(ReadFileBytes(path), bytes) << c.Name;
+        EXPECT_EQ(stream.UndoList().Count(), 1) << c.Name << ": a row for an edit not made";
+        EXPECT_EQ(stream.EditError(), ENOSPC) << c.Name;
+        EXPECT_FALSE(stream.Damaged()) << c.Name;
+    }
+}
+
+TEST_F(FileStream, AFileThatCannotBePutBackIsReportedDamaged) {
+    const TBytes bytes = RandomBytes((2 << 20) + 5, 23);
+    std::string path = MakeFile(bytes);
+    TFailingDiskStream stream(path);
+    stream.SetPos(10);
+    stream.Budget = (1 << 20) + 10;
+    stream.FailForGood = true;
+    EXPECT_EQ(stream.Delete(100, true), 0);
+    EXPECT_TRUE(stream.Damaged());
+    EXPECT_EQ(stream.UndoList().Count(), 0);
+}
+
+// A real limit on the file's size: the insert is refused before a byte moves.
+TEST_F(FileStream, AnInsertPastTheFileSizeLimitIsRefusedWhole) {
+    const TBytes bytes = RandomBytes(60000, 24);
+    std::string path = MakeFile(bytes);
+    int status = InChildWithFileSizeLimit(65536, [&] {
+        TStateFileStream stream(path);
+        stream.SetPos(100);
+        TBytes block = RandomBytes(10000, 25);
+        if (stream.Insert(block.data(), 10000, true) != 0) return 1;
+        if (stream.UndoList().Count() != 0) return 2;
+        if (stream.EditError() != EFBIG) return 3;
+        return 0;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadFileBytes(path), bytes);
 }
 
 } // namespace

@@ -2,7 +2,18 @@
 // large loads straight into its block.
 #include "StreamKinds.h"
 
+#include <fstream>
 #include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OCTARO_ASAN 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define OCTARO_ASAN 1
+#endif
 
 namespace octaro::test {
 namespace {
@@ -107,6 +118,45 @@ TEST(MemoryStream, EditsCrossTheSwitchToAMappedBlock) {
     stream.SetPos(500);
     stream.Delete(int32_t(big.size()), true);
     EXPECT_EQ(ReadAll(stream), start);
+}
+
+int64_t MappedBytes() {
+    std::ifstream statm("/proc/self/statm");
+    int64_t pages = 0;
+    statm >> pages;
+    return pages * sysconf(_SC_PAGESIZE);
+}
+
+// Memory runs out after the journal pair is made but before the block can grow: the insert must
+// leave no row behind, or the next Undo deletes bytes that were never inserted.
+TEST(MemoryStream, AnInsertThatRunsOutOfMemoryLeavesNoJournalRow) {
+#ifdef OCTARO_ASAN
+    GTEST_SKIP() << "the sanitizer's allocator does not run out of memory quietly";
+#endif
+    int status = InChildProcess([] {
+        TStateMemoryStream stream;
+        const TBytes start = RandomBytes(1000, 7);
+        stream.Write(start.data(), 1000);
+        stream.SeekState(0, soBeginning, true);
+        TBytes big = RandomBytes(64 << 20, 8);
+        // room for the journal's copy of the bytes, not for the grown block as well
+        const int64_t room = MappedBytes() + (64 << 20) + (16 << 20);
+        struct rlimit limit {
+            rlim_t(room), rlim_t(room)
+        };
+        setrlimit(RLIMIT_AS, &limit);
+        stream.SetPos(500);
+        try {
+            stream.Insert(big.data(), int32_t(big.size()), true);
+            return 1; // the limit did not bite: nothing shown
+        } catch (const std::bad_alloc&) {
+        }
+        if (stream.UndoList().Count() != 1) return 2;
+        if (ReadAll(stream) != start) return 3;
+        stream.Undo();
+        return ReadAll(stream) == start ? 0 : 4;
+    });
+    EXPECT_EQ(status, 0);
 }
 
 TEST(MemoryStream, LoadsAFileLargerThan4GiBWithoutASecondCopy) {

@@ -47,20 +47,94 @@ TEST_F(SaveLoad, SavingOverAFileKeepsItsPermissionsAndLinks) {
     std::string target = Dir.File("target.bin");
     WriteFileBytes(target, {1, 2, 3});
     chmod(target.c_str(), 0640);
-    std::string link = Dir.File("link.bin");
-    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    std::string symbolic = Dir.File("symbolic.bin");
+    ASSERT_EQ(symlink(target.c_str(), symbolic.c_str()), 0);
+    std::string hard = Dir.File("hard.bin");
+    ASSERT_EQ(link(target.c_str(), hard.c_str()), 0);
+    struct stat before {};
+    ASSERT_EQ(stat(target.c_str(), &before), 0);
     TStateMemoryStream stream;
     const TBytes fresh = {9, 8, 7, 6};
     stream.Write(fresh.data(), 4);
     // action
-    stream.SaveToFile(link);
+    stream.SaveToFile(symbolic);
     // check
     struct stat st {};
-    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    ASSERT_EQ(lstat(symbolic.c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     EXPECT_EQ(ReadFileBytes(target), fresh);
+    EXPECT_EQ(ReadFileBytes(hard), fresh) << "the hard link was split from the file";
     ASSERT_EQ(stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(st.st_ino, before.st_ino);
+    EXPECT_EQ(st.st_nlink, 2u);
+    EXPECT_EQ(FolderEntries(Dir.Path()).size(), 3u); // no backup left behind
+}
+
+// Another document holds the file: the save goes into the file it holds, not into a new file
+// that leaves it writing into an unlinked one.
+TEST_F(SaveLoad, AnotherDocumentOnTheFileSeesTheSave) {
+    std::string target = Dir.File("target.bin");
+    WriteFileBytes(target, RandomBytes(5000, 11));
+    TStateFileStream other(target);
+    ASSERT_TRUE(other.IsOpen());
+    TStateMemoryStream stream;
+    const TBytes fresh = RandomBytes(300, 12);
+    stream.Write(fresh.data(), int32_t(fresh.size()));
+    // action
+    stream.SaveToFile(target);
+    // check
+    EXPECT_EQ(ReadAll(other), fresh);
+    const uint8_t mark = 0xEE;
+    other.SetPos(0);
+    other.Overwrite(&mark, 1, true);
+    EXPECT_EQ(ReadFileBytes(target)[0], mark) << "the other document writes into a lost file";
+}
+
+// As root the save can give the file back to its owner; another user saving a file it may write
+// but does not own writes into the file itself. Either way owner and group stay.
+TEST_F(SaveLoad, SavingKeepsOwnerAndGroup) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs a file owned by another user";
+    std::string target = Dir.File("target.bin");
+    WriteFileBytes(target, {1, 2, 3});
+    ASSERT_EQ(chown(target.c_str(), 65534, 65534), 0);
+    TStateMemoryStream stream;
+    const TBytes fresh = {4, 5};
+    stream.Write(fresh.data(), 2);
+    stream.SaveToFile(target);
+    struct stat st {};
+    ASSERT_EQ(stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(ReadFileBytes(target), fresh);
+}
+
+// A writable file in a folder that refuses new files is saved in place.
+TEST_F(SaveLoad, AWritableFileInAReadOnlyFolderIsSaved) {
+    std::string folder = Dir.File("readonly");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    std::string target = folder + "/target.bin";
+    WriteFileBytes(target, RandomBytes(2000, 13));
+    chmod(Dir.Path().c_str(), 0755);
+    chmod(target.c_str(), 0666);
+    chmod(folder.c_str(), 0555);
+    const TBytes fresh = RandomBytes(700, 14);
+    int status = InChildProcess([&] {
+        // root may write into any folder: save as an ordinary user
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 9;
+        TStateMemoryStream stream;
+        stream.Write(fresh.data(), int32_t(fresh.size()));
+        try {
+            stream.SaveToFile(target);
+        } catch (const EFileStreamError&) {
+            return 1;
+        }
+        return 0;
+    });
+    chmod(folder.c_str(), 0755);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadFileBytes(target), fresh);
+    EXPECT_EQ(FolderEntries(folder).size(), 1u);
 }
 
 TEST_F(SaveLoad, AnUnreadableSourceLeavesTheOldFileWhole) {
@@ -77,30 +151,37 @@ TEST_F(SaveLoad, AnUnreadableSourceLeavesTheOldFileWhole) {
     EXPECT_EQ(FolderEntries(Dir.Path()).size(), 2u);
 }
 
+// The child can write no more than 64 KiB per file: a save of 1 MiB runs out of room. Through a
+// renamed file or into the file itself (a hard link makes the save go in place), the old content
+// stays and nothing is left behind.
 TEST_F(SaveLoad, AFullDiskLeavesTheOldFileWhole) {
-    std::string target = Dir.File("target.bin");
-    const TBytes old = RandomBytes(1000, 5);
-    WriteFileBytes(target, old);
-    // the child can write no more than 64 KiB per file: a save of 1 MiB runs out of room
-    int status = InChildProcess([&] {
-        signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit {
-            65536, 65536
-        };
-        setrlimit(RLIMIT_FSIZE, &limit);
-        TStateMemoryStream stream;
-        TBytes big = RandomBytes(1 << 20, 6);
-        stream.Write(big.data(), int32_t(big.size()));
-        try {
-            stream.SaveToFile(target);
-        } catch (const EFileStreamError&) {
-            return 0;
+    for (bool linked : {false, true}) {
+        TTempDir dir;
+        std::string target = dir.File("target.bin");
+        const TBytes old = RandomBytes(1000, 5);
+        WriteFileBytes(target, old);
+        std::string hard = dir.File("hard.bin");
+        if (linked) {
+            ASSERT_EQ(link(target.c_str(), hard.c_str()), 0);
         }
-        return 1;
-    });
-    EXPECT_EQ(status, 0) << "the failed save was not reported";
-    EXPECT_EQ(ReadFileBytes(target), old);
-    EXPECT_EQ(FolderEntries(Dir.Path()).size(), 1u);
+        int status = InChildWithFileSizeLimit(65536, [&] {
+            TStateMemoryStream stream;
+            TBytes big = RandomBytes(1 << 20, 6);
+            stream.Write(big.data(), int32_t(big.size()));
+            try {
+                stream.SaveToFile(target);
+            } catch (const EFileStreamError&) {
+                return 0;
+            }
+            return 1;
+        });
+        EXPECT_EQ(status, 0) << "the failed save was not reported, linked " << linked;
+        EXPECT_EQ(ReadFileBytes(target), old) << "linked " << linked;
+        if (linked) {
+            EXPECT_EQ(ReadFileBytes(hard), old);
+        }
+        EXPECT_EQ(FolderEntries(dir.Path()).size(), linked ? 2u : 1u) << "linked " << linked;
+    }
 }
 
 TEST_F(SaveLoad, SavingIsRefusedWhileAnotherHandleDeniesWriting) {

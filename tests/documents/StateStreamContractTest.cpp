@@ -12,6 +12,10 @@ template <class Kind>
 class StateStreamContract : public ::testing::Test {
 protected:
     std::unique_ptr<TStateStream> Make(const TBytes& bytes) { return Kind::Make(bytes, Dir); }
+    std::unique_ptr<TStateStream> Make(const TBytes& bytes, bool smallScan) {
+        return smallScan ? Kind::template Make<TSmallScan<typename Kind::Stream>>(bytes, Dir)
+                         : Make(bytes);
+    }
     // A cursor record as the journal's base row, as the editor makes when it shows a document.
     std::unique_ptr<TStateStream> MakeWithBase(const TBytes& bytes) {
         auto stream = Make(bytes);
@@ -224,13 +228,16 @@ TOutcome ReferenceBackward(const TBytes& data, int64_t start, const TBytes& patt
     return {-1, position};
 }
 
+// Run once with the kind's own scan blocks and once with blocks of a few bytes, so that matches,
+// misses and range ends fall on every side of a block boundary.
 TYPED_TEST(StateStreamContract, SearchAgreesWithTheCandidateLoop) {
     std::mt19937 random(1234);
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 120; ++round) {
+        const bool smallScan = round % 2;
         const size_t size = kTestCluster * (1 + random() % 24);
         const int alphabet = 2 + int(random() % 3);
         const TBytes data = RandomBytes(size, random(), alphabet);
-        auto stream = this->Make(data);
+        auto stream = this->Make(data, smallScan);
         for (int query = 0; query < 25; ++query) {
             size_t count = random() % 7; // 0 included: an empty pattern
             TBytes pattern(count);
@@ -253,8 +260,9 @@ TYPED_TEST(StateStreamContract, SearchAgreesWithTheCandidateLoop) {
                 forward ? ReferenceForward(data, start, pattern, mask, maskByte, range)
                         : ReferenceBackward(data, start, pattern, mask, maskByte, range);
             ASSERT_EQ(actual, expected)
-                << (forward ? "forward" : "backward") << " round " << round << " start " << start
-                << " count " << count << " range " << range << " mask " << mask;
+                << (forward ? "forward" : "backward") << (smallScan ? " small blocks" : "")
+                << " round " << round << " start " << start << " count " << count << " range "
+                << range << " mask " << mask;
         }
     }
 }
@@ -298,13 +306,21 @@ TYPED_TEST(StateStreamContract, SearchEdgeCases) {
 }
 
 TYPED_TEST(StateStreamContract, SearchProgressCanCancel) {
-    auto stream = this->Make(TBytes(kTestCluster * 4, 0));
-    // a tiny stream finishes in one block: no progress to report and nothing to cancel
-    int calls = 0;
-    stream->OnSearchProgress = [&](int64_t, int64_t) { return ++calls, false; };
+    TBytes data(kTestCluster * 4, 0);
+    data[200] = 1; // a match the cancelled search never reaches
+    auto stream = this->Make(data, true);
     const uint8_t one = 1;
-    EXPECT_EQ(stream->FindForward(&one, 1, false, 0, -1), -1);
-    EXPECT_EQ(calls, 0);
+    for (bool forward : {true, false}) {
+        int calls = 0;
+        stream->OnSearchProgress = [&](int64_t, int64_t) { return ++calls < 3; };
+        const int64_t start = forward ? 10 : 250;
+        stream->SetPos(start);
+        int64_t got = forward ? stream->FindForward(&one, 1, false, 0, -1)
+                              : stream->FindBackward(&one, 1, false, 0, -1);
+        EXPECT_EQ(got, -1) << (forward ? "forward" : "backward");
+        EXPECT_EQ(calls, 3) << "the search went on after it was cancelled";
+        EXPECT_EQ(stream->GetPos(), start) << "a cancelled search moves nothing";
+    }
 }
 
 // --- insert and delete: memory and file documents
@@ -394,6 +410,34 @@ TYPED_TEST(ResizableStreamContract, LoadAndSaveBetweenStateStreams) {
     expected.push_back(0xBB);
     EXPECT_EQ(ReadAll(*dest), expected);
     EXPECT_EQ(dest->UndoList().Count(), 0);
+}
+
+// Whatever runs during a progress report may change the document; the scan then keeps to what is
+// left of it and never reports a match outside it.
+TYPED_TEST(ResizableStreamContract, SearchKeepsInsideADocumentThatShrinksMeanwhile) {
+    TBytes data(4096, 0);
+    data[3000] = 1;
+    for (bool forward : {true, false}) {
+        auto stream = this->Make(data, true);
+        bool shrunk = false;
+        stream->OnSearchProgress = [&](int64_t, int64_t) {
+            if (!shrunk) {
+                const int64_t at = stream->GetPos();
+                stream->SetPos(1000);
+                stream->Delete(3096, false); // the match at 3000 goes with it
+                stream->SetPos(at);
+                shrunk = true;
+            }
+            return true;
+        };
+        stream->SetPos(forward ? 0 : 4000);
+        const uint8_t one = 1;
+        int64_t got = forward ? stream->FindForward(&one, 1, false, 0, -1)
+                              : stream->FindBackward(&one, 1, false, 0, -1);
+        EXPECT_TRUE(shrunk);
+        EXPECT_EQ(got, -1) << (forward ? "forward" : "backward");
+        EXPECT_LE(stream->GetPos(), stream->GetSize());
+    }
 }
 
 } // namespace

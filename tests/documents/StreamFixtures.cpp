@@ -1,11 +1,13 @@
 #include "StreamFixtures.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <dirent.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,6 +70,17 @@ TBytes RandomBytes(size_t count, uint32_t seed, int alphabet) {
     for (auto& b : bytes)
         b = uint8_t(random() % unsigned(alphabet));
     return bytes;
+}
+
+int InChildWithFileSizeLimit(int64_t limit, const std::function<int()>& body) {
+    return InChildProcess([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit rlimit {
+            rlim_t(limit), rlim_t(limit)
+        };
+        setrlimit(RLIMIT_FSIZE, &rlimit);
+        return body();
+    });
 }
 
 int InChildProcess(const std::function<int()>& body) {

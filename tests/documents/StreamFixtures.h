@@ -38,6 +38,8 @@ TBytes RandomBytes(size_t count, uint32_t seed, int alphabet = 256);
 
 // Runs `body` in a child process and returns its exit status (-1 when it died).
 int InChildProcess(const std::function<int()>& body);
+// The same, with files limited to `limit` bytes: writes past it fail as on a full disk.
+int InChildWithFileSizeLimit(int64_t limit, const std::function<int()>& body);
 
 // Largest of the process's resident set so far, in bytes.
 int64_t PeakResidentBytes();
