@@ -94,13 +94,32 @@ private slots:
         QCOMPARE(f.Stream->GetPos(), expected);
     }
 
+    void pageDownMovesByTheVisibleRows_data() {
+        QTest::addColumn<int>("viewHeight");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("600-px-17-px-rows") << 600 << 35; // 35.3 rows
+        QTest::newRow("610-px-17-px-rows") << 610 << 36; // 35.9 rows: rounded, not cut
+    }
     void pageDownMovesByTheVisibleRows() {
+        QFETCH(int, viewHeight);
+        QFETCH(int, rows);
         TEditorFixture f(QByteArray(100000, 'x'));
-        const THexMetrics& m = f.Editor->Metrics();
-        const int rows = int(std::nearbyint(f.Editor->ViewportHeight() / m.RowHeight));
+        // rows of 17 px: the text height and the spacing make 16.5, rounded up
+        const float spacing = float(16.5 - f.Editor->FontGlyphs().TextHeight());
+        f.Editor->ApplyLayout({16, 1, spacing, 5.0f, 8.0f});
+        // the frame's bars come and go with the size: fit until the view is that high
+        auto fitView = [&] {
+            const int frame = f.Editor->height() - f.Editor->viewport()->height();
+            f.Editor->resize(800, viewHeight + frame);
+            return f.Editor->ViewportHeight() == viewHeight;
+        };
+        QTRY_VERIFY(fitView());
+        QCOMPARE(f.Editor->Metrics().RowHeight, 17.0);
+
         f.Key(Qt::Key_PageDown);
         QCOMPARE(f.Editor->CaretPosition(), qint64(rows) * 16);
         f.Key(Qt::Key_PageDown); // now below the view: its row goes to the top
+        QCOMPARE(f.Editor->CaretPosition(), qint64(2 * rows) * 16);
         QCOMPARE(f.Editor->FirstVisibleRow(), 2 * rows);
     }
 
