@@ -178,7 +178,8 @@ void TvgHexEditor::HandleNavigationKey(QKeyEvent* event) {
 void TvgHexEditor::HandleTypedCharacter(const QString& text) {
     if (text.isEmpty()) return;
     const QChar c = text.at(0);
-    if (FActivePane == apText && c.unicode() > 31) {
+    // control characters (Delete, Backspace, Tab, Escape, Return) come with keys, not typing
+    if (FActivePane == apText && c.isPrint()) {
         // the character's byte in the ANSI page; others keep their low 8 bits
         int ansi = UnicodeToAnsi(c.unicode());
         const char byte = char(ansi >= 0 ? ansi : c.unicode() & 0xFF);

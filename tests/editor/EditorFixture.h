@@ -114,6 +114,11 @@ struct TEditorFixture {
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(Editor.get(), key, modifiers);
     }
+    // A key press carrying the text an X server gives it (Delete comes with U+007F).
+    void Key(Qt::Key key, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(Editor.get(), &press);
+    }
 
     std::unique_ptr<TCountingStream> Stream;
     std::unique_ptr<TvgHexEditor> Editor;

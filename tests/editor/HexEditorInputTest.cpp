@@ -169,6 +169,36 @@ private slots:
         QCOMPARE(f.Editor->CaretPosition(), 1);
     }
 
+    void controlCharactersOfKeysAreNotTyped_data() {
+        QTest::addColumn<int>("pane");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray same("ABCD");
+        const QByteArray zeroed("A\0CD", 4);
+        const int hex = TvgHexEditor::apHex, text = TvgHexEditor::apText;
+        for (int pane : {hex, text}) {
+            const QByteArray name = pane == hex ? "hex-" : "character-";
+            QTest::newRow(name + "delete") << pane << int(Qt::Key_Delete) << "\x7f" << same;
+            QTest::newRow(name + "backspace") << pane << int(Qt::Key_Backspace) << "\b" << zeroed;
+            QTest::newRow(name + "tab") << pane << int(Qt::Key_Tab) << "\t" << same;
+            QTest::newRow(name + "escape") << pane << int(Qt::Key_Escape) << "\x1b" << same;
+            QTest::newRow(name + "return") << pane << int(Qt::Key_Return) << "\r" << same;
+        }
+    }
+    void controlCharactersOfKeysAreNotTyped() {
+        QFETCH(int, pane);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, expected);
+        TEditorFixture f(QByteArray("ABCD"));
+        f.Click(pane == TvgHexEditor::apHex ? f.HexCellCenter(1) : f.TextCellCenter(1));
+        QCOMPARE(int(f.Editor->ActivePane()), pane);
+        f.Key(Qt::Key(key), text);
+        QCOMPARE(f.Bytes(), expected);
+        QCOMPARE(f.Editor->CaretPosition(), 1);
+    }
+
     void clickingPicksTheByteUnderThePointer() {
         TEditorFixture f(Counting(256));
         f.Click(f.HexCellCenter(37));
