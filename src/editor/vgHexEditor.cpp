@@ -102,8 +102,22 @@ void TvgHexEditor::AssignColors(const TvgHexEditor& other) {
 
 void TvgHexEditor::UpdateMetrics() {
     FMetrics.Update(FLayout, FGlyphs.CharWidth(), FGlyphs.TextHeight(), StreamSize());
+    KeepCaretInside();
     FCaretRow = FCaretPosition / FMetrics.BytesPerRow;
     FCaretColumn = int(FCaretPosition % FMetrics.BytesPerRow);
+}
+
+// The document can shrink under the caret (an undo while the address pane is active, another
+// program shortening the file): the caret and the selection come back inside it, so no edit
+// starts past the end.
+void TvgHexEditor::KeepCaretInside() {
+    const int64_t size = StreamSize();
+    if (FCaretPosition > size) {
+        FCaretPosition = size;
+        FCaretNibble = 0;
+    }
+    FSelStart = std::min<int64_t>(FSelStart, size);
+    FSelCount = int(std::min<int64_t>(FSelCount, size - FSelStart));
 }
 
 void TvgHexEditor::Repaint() {

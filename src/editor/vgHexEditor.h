@@ -244,6 +244,7 @@ protected:
 
 private:
     int64_t StreamSize() const;
+    void KeepCaretInside();
     void PlaceCaret();
     void HandleNavigationKey(QKeyEvent* event);
     void HandleTypedCharacter(const QString& text);

@@ -2,8 +2,28 @@
 // the journal.
 #include "EditorFixture.h"
 
+#include <QTemporaryDir>
+
 using namespace octaro;
 using namespace octaro::test;
+
+namespace {
+
+// A document edited in place in a file, as one opened from disk: its position may stand past
+// the end.
+struct TFileDocument {
+    explicit TFileDocument(const QByteArray& bytes) {
+        const QString path = Dir.filePath("document.bin");
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+        file.close();
+        Stream = std::make_unique<TStateFileStream>(path.toStdString());
+    }
+    QTemporaryDir Dir;
+    std::unique_ptr<TStateFileStream> Stream;
+};
+
+} // namespace
 
 class HexEditorInputTest : public QObject {
     Q_OBJECT
@@ -197,6 +217,60 @@ private slots:
         f.Key(Qt::Key(key), text);
         QCOMPARE(f.Bytes(), expected);
         QCOMPARE(f.Editor->CaretPosition(), 1);
+    }
+
+    // The user's way to a caret past the end: a click in the last row outside the hex and
+    // character panes, then an undo or redo that shortens the document, then Backspace.
+    void aShrinkingDocumentBringsTheCaretBackInside_data() {
+        QTest::addColumn<bool>("onFile");
+        QTest::addColumn<bool>("redoDelete");     // else: undo an append
+        QTest::addColumn<bool>("besideThePanes"); // else: the address pane
+        QTest::newRow("undo-append-address-pane-memory") << false << false << false;
+        QTest::newRow("undo-append-address-pane-file") << true << false << false;
+        QTest::newRow("redo-delete-address-pane-file") << true << true << false;
+        QTest::newRow("undo-append-beside-the-panes-file") << true << false << true;
+    }
+    void aShrinkingDocumentBringsTheCaretBackInside() {
+        QFETCH(bool, onFile);
+        QFETCH(bool, redoDelete);
+        QFETCH(bool, besideThePanes);
+        TEditorFixture f(Counting(redoDelete ? 50 : 32));
+        std::unique_ptr<TFileDocument> file;
+        if (onFile) {
+            file = std::make_unique<TFileDocument>(f.Bytes());
+            f.Editor->SetStream(file->Stream.get());
+        }
+        TStateStream& document = *f.Editor->Stream();
+        f.Editor->SetCaretPosition(32);
+        if (redoDelete) {
+            f.Editor->SetSelCount(18);
+            f.Key(Qt::Key_Delete);
+            f.Editor->Undo();
+        } else {
+            f.Editor->SetOverwriteMode(false);
+            f.Editor->PasteText(QByteArray(36, 'A'));
+            f.Editor->SetOverwriteMode(true);
+        }
+        QCOMPARE(document.GetSize(), 50);
+        const THexMetrics& m = f.Editor->Metrics();
+        const int x = besideThePanes ? int(m.ContentWidth()) + 10 : 20;
+        QVERIFY(x < f.Editor->ViewportWidth());
+        f.Click(QPoint(x, f.HexCellCenter(48).y()));
+        QCOMPARE(f.Editor->CaretPosition(), 48);
+
+        // action
+        if (redoDelete) f.Editor->Redo();
+        while (document.GetSize() > 32 && f.Editor->CanUndo())
+            f.Editor->Undo();
+        QCOMPARE(document.GetSize(), 32);
+        QCOMPARE(f.Editor->CaretPosition(), 32);
+        f.Editor->Render(); // a paint puts the stream at the caret
+        f.Key(Qt::Key_Backspace);
+
+        // check
+        QCOMPARE(f.Bytes(), Counting(32));
+        for (int i = 0; i < document.UndoList().Count(); ++i)
+            QVERIFY(document.UndoList()[i].Count >= 0);
     }
 
     void clickingPicksTheByteUnderThePointer() {
