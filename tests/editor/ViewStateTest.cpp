@@ -58,6 +58,33 @@ private slots:
         QCOMPARE(state.toHex(' '), expected.toHex(' '));
     }
 
+    // Binding a document and restoring its view are not moves of the user's: a document just
+    // opened has nothing to undo and no history to delete. Its first edit can still be undone.
+    void bindingAndRestoringJournalNothing() {
+        TEditorFixture f(Counting(64));
+        f.Editor->SetCaretPosition(40);
+        QByteArray state;
+        f.Editor->SaveViewState(state);
+        TStateMemoryStream fresh;
+        fresh.Write(Counting(64).constData(), 64);
+
+        // action
+        f.Editor->SetStream(&fresh);
+        QCOMPARE(f.Editor->CaretPosition(), 0);
+        f.Editor->LoadViewState(state);
+
+        // check
+        QCOMPARE(f.Editor->CaretPosition(), 40);
+        QCOMPARE(fresh.GetPos(), 40);
+        QCOMPARE(fresh.UndoList().Count(), 0);
+        QVERIFY(!f.Editor->CanUndo());
+        f.Type("FF");
+        QCOMPARE(f.Bytes().at(40), char(0xFF));
+        while (f.Editor->CanUndo())
+            f.Editor->Undo();
+        QCOMPARE(f.Bytes(), Counting(64));
+    }
+
     void largePositionsTakeSixtyFourBits() {
         TSyntheticStream stream(int64_t(6) << 30);
         TvgHexEditor editor;
