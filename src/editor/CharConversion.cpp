@@ -3,6 +3,7 @@
 
 #include "platform/CodePages.h"
 
+#include <QChar>
 #include <array>
 
 namespace octaro {
@@ -82,8 +83,11 @@ uint8_t ConvertByte(uint8_t b, TConvType conversion) {
 }
 
 char16_t DisplayCharacter(uint8_t b, TConvType conversion) {
-    uint8_t v = ConvertByte(b, conversion);
-    return v >= 0x1F ? AnsiToUnicode(v) : u'.';
+    const uint8_t v = ConvertByte(b, conversion);
+    if (v < 0x1F) return u'.';
+    const char16_t c = AnsiToUnicode(v);
+    // DEL and the bytes the ANSI page leaves undefined are control codes: no font draws them
+    return v > 0x1F && !QChar::isPrint(char32_t(c)) ? u'.' : c;
 }
 
 } // namespace octaro

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <algorithm>
 #include <climits>
@@ -73,6 +74,13 @@ void TvgHexEditor::SetStream(TStateStream* stream) {
     FStream = stream;
     UpdateMetrics();
     Realign();
+    {
+        // a bound document shows its top; binding is no move of the user's, so it stays out
+        // of the journal
+        const QScopedValueRollback quiet(FJournalCaret, false);
+        SetCaretPosition(0);
+    }
+    SetSelCount(0);
     Repaint();
 }
 
@@ -102,8 +110,22 @@ void TvgHexEditor::AssignColors(const TvgHexEditor& other) {
 
 void TvgHexEditor::UpdateMetrics() {
     FMetrics.Update(FLayout, FGlyphs.CharWidth(), FGlyphs.TextHeight(), StreamSize());
+    KeepCaretInside();
     FCaretRow = FCaretPosition / FMetrics.BytesPerRow;
     FCaretColumn = int(FCaretPosition % FMetrics.BytesPerRow);
+}
+
+// The document can shrink under the caret (an undo while the address pane is active, another
+// program shortening the file): the caret and the selection come back inside it, so no edit
+// starts past the end.
+void TvgHexEditor::KeepCaretInside() {
+    const int64_t size = StreamSize();
+    if (FCaretPosition > size) {
+        FCaretPosition = size;
+        FCaretNibble = 0;
+    }
+    FSelStart = std::min<int64_t>(FSelStart, size);
+    FSelCount = int(std::min<int64_t>(FSelCount, size - FSelStart));
 }
 
 void TvgHexEditor::Repaint() {
@@ -197,7 +219,7 @@ void TvgHexEditor::SetCaretPosition(qint64 pos) {
     FCaretRow = FCaretPosition / FMetrics.BytesPerRow;
     FCaretColumn = int(FCaretPosition % FMetrics.BytesPerRow);
     FCaretNibble = 0;
-    FStream->SeekState(FCaretPosition, soBeginning, true);
+    FStream->SeekState(FCaretPosition, soBeginning, FJournalCaret);
     if (FCaretPosition < size) FStream->Read(&FByteUnderCaret, 1);
     FStream->SetPos(FCaretPosition);
     ScrollToRow(FCaretRow);
@@ -334,7 +356,7 @@ QByteArray TvgHexEditor::CopySelectionAsText() {
 QByteArray TvgHexEditor::CutSelectionAsText() {
     QByteArray text = CopySelectionAsText();
     if (!text.isEmpty()) {
-        FStream->SetPos(FSelStart);
+        BeginEdit(FSelStart);
         FStream->Delete(FSelCount, true);
         UpdateMetrics();
         Realign();
@@ -352,10 +374,18 @@ void TvgHexEditor::PasteText(const QByteArray& text) {
         if (!std::all_of(bytes.begin(), bytes.end(), isHex)) return;
         bytes = QByteArray::fromHex(bytes);
     }
+    BeginEdit(FCaretPosition);
     WriteBytes(bytes);
     UpdateMetrics();
     Realign();
     Repaint();
+}
+
+// The oldest row of a journal cannot be undone: an empty journal first takes the caret as its
+// base, so the first edit of a document can be.
+void TvgHexEditor::BeginEdit(int64_t pos) {
+    if (FStream->UndoList().Count() == 0) FStream->SeekState(FCaretPosition, soBeginning, true);
+    FStream->SetPos(pos);
 }
 
 void TvgHexEditor::WriteBytes(const QByteArray& bytes) {
@@ -373,7 +403,11 @@ void TvgHexEditor::SaveViewState(QByteArray& state) {
 
 void TvgHexEditor::LoadViewState(const QByteArray& state) {
     if (!FStream || state.isEmpty()) return;
-    ReadComponent(state, *this);
+    {
+        // a restored view is where the user was, not a move of theirs
+        const QScopedValueRollback quiet(FJournalCaret, false);
+        ReadComponent(state, *this);
+    }
     UpdateMetrics();
     Realign();
     Repaint();

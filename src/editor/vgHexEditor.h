@@ -114,7 +114,7 @@ public:
     // The document's view (layout, caret, selection, markups, bookmarks, conversion) as a
     // component stream; the look (brushes, colours, font, borders) stays out.
     void SaveViewState(QByteArray& state);
-    // Reads a view state back, the caret setter journalling its move; raises EReadError for a
+    // Reads a view state back without journalling the restored caret; raises EReadError for a
     // damaged state, the properties read before the damage staying applied.
     void LoadViewState(const QByteArray& state);
 
@@ -244,10 +244,13 @@ protected:
 
 private:
     int64_t StreamSize() const;
+    void KeepCaretInside();
     void PlaceCaret();
     void HandleNavigationKey(QKeyEvent* event);
     void HandleTypedCharacter(const QString& text);
     void TypeHexDigit(int value);
+    // Puts the stream at `pos` for a journalled edit.
+    void BeginEdit(int64_t pos);
     void WriteBytes(const QByteArray& bytes);
     void MoveCaretBy(int64_t delta);
     // Undo or Redo on the stream, then the caret follows it.
@@ -262,7 +265,8 @@ private:
     QTimer FBlink;
     bool FCaretVisible = true;
     bool FRendering = false;
-    TPane FCaretPane = apHex; // the pane the caret was last placed in
+    bool FJournalCaret = true; // off while a document is bound or its view restored
+    TPane FCaretPane = apHex;  // the pane the caret was last placed in
 
     QBrush FForeBrushAddress, FForeOddBrushHex, FForeEvenBrushHex, FForeBrushText;
     QBrush FBackBrushAddress, FBackBrushHex, FBackBrushText, FBackBrushSelect, FBackBrushLine;

@@ -160,13 +160,14 @@ void TvgHexEditor::HandleNavigationKey(QKeyEvent* event) {
         break;
     case Qt::Key_Delete:
         if (FSelCount >= 1) {
-            FStream->SetPos(FSelStart);
+            BeginEdit(FSelStart);
             FStream->Delete(FSelCount, true);
             if (FAutoResetSelection) SetSelCount(0);
         }
         break;
     case Qt::Key_Backspace: {
         const uint8_t zero = 0;
+        BeginEdit(FCaretPosition);
         FStream->Overwrite(&zero, 1, true);
         break;
     }
@@ -178,11 +179,12 @@ void TvgHexEditor::HandleNavigationKey(QKeyEvent* event) {
 void TvgHexEditor::HandleTypedCharacter(const QString& text) {
     if (text.isEmpty()) return;
     const QChar c = text.at(0);
-    if (FActivePane == apText && c.unicode() > 31) {
+    // control characters (Delete, Backspace, Tab, Escape, Return) come with keys, not typing
+    if (FActivePane == apText && c.isPrint()) {
         // the character's byte in the ANSI page; others keep their low 8 bits
         int ansi = UnicodeToAnsi(c.unicode());
         const char byte = char(ansi >= 0 ? ansi : c.unicode() & 0xFF);
-        FStream->SetPos(FCaretPosition);
+        BeginEdit(FCaretPosition);
         WriteBytes(QByteArray(1, byte));
         SetCaretPosition(FCaretPosition + 1);
     } else if (FActivePane == apHex && HexValue(c) >= 0) {
@@ -194,7 +196,7 @@ void TvgHexEditor::TypeHexDigit(int value) {
     uint8_t current = 0;
     FStream->SetPos(FCaretPosition);
     if (FStream->Read(&current, 1) != 1) current = 0;
-    FStream->SetPos(FCaretPosition);
+    BeginEdit(FCaretPosition);
     if (FCaretNibble == 0) {
         // an inserted byte takes its low digit from the byte that was under the caret
         WriteBytes(QByteArray(1, char(value * 16 + (current & 0x0F))));

@@ -10,8 +10,8 @@ namespace octaro {
 
 class TvgVirtualContentBox : public QAbstractScrollArea {
     Q_OBJECT
-    Q_PROPERTY(bool ShowSizeGrip READ ShowSizeGrip WRITE SetShowSizeGrip)
-    Q_CLASSINFO("default:ShowSizeGrip", "true")
+    // the frame's look: no view state holds it
+    Q_PROPERTY(bool ShowSizeGrip READ ShowSizeGrip WRITE SetShowSizeGrip STORED false)
 
 public:
     explicit TvgVirtualContentBox(QWidget* parent = nullptr);

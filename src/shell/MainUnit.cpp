@@ -179,10 +179,7 @@ void TMainForm::RegisterDocument(std::unique_ptr<TStateStream> stream, const QSt
     if (fromFile) LoadCachedViewState(fileName, ViewStates.back());
     const bool cached = !ViewStates.back().isEmpty();
     ActivateDocument(DocumentCount() - 1);
-    if (!cached) {
-        Editor1->ApplyLayout(DefaultLayout);
-        Editor1->SetCaretPosition(0); // the journal's base row
-    }
+    if (!cached) Editor1->ApplyLayout(DefaultLayout);
     if (fromFile) AddRecentFile(fileName);
 }
 

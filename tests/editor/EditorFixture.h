@@ -94,11 +94,13 @@ struct TEditorFixture {
                        (row + 0.5) * m.RowHeight)
             .toPoint();
     }
+    // The bytes of the document the editor shows.
     QByteArray Bytes() {
-        QByteArray all(int(Stream->GetSize()), '\0');
-        Stream->SetPos(0);
-        Stream->Read(all.data(), int32_t(all.size()));
-        Stream->SetPos(Editor->CaretPosition());
+        TStateStream& stream = *Editor->Stream();
+        QByteArray all(int(stream.GetSize()), '\0');
+        stream.SetPos(0);
+        stream.Read(all.data(), int32_t(all.size()));
+        stream.SetPos(Editor->CaretPosition());
         return all;
     }
     void Click(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
@@ -113,6 +115,11 @@ struct TEditorFixture {
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(Editor.get(), key, modifiers);
+    }
+    // A key press carrying the text an X server gives it (Delete comes with U+007F).
+    void Key(Qt::Key key, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(Editor.get(), &press);
     }
 
     std::unique_ptr<TCountingStream> Stream;

@@ -2,8 +2,28 @@
 // the journal.
 #include "EditorFixture.h"
 
+#include <QTemporaryDir>
+
 using namespace octaro;
 using namespace octaro::test;
+
+namespace {
+
+// A document edited in place in a file, as one opened from disk: its position may stand past
+// the end.
+struct TFileDocument {
+    explicit TFileDocument(const QByteArray& bytes) {
+        const QString path = Dir.filePath("document.bin");
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+        file.close();
+        Stream = std::make_unique<TStateFileStream>(path.toStdString());
+    }
+    QTemporaryDir Dir;
+    std::unique_ptr<TStateFileStream> Stream;
+};
+
+} // namespace
 
 class HexEditorInputTest : public QObject {
     Q_OBJECT
@@ -94,13 +114,32 @@ private slots:
         QCOMPARE(f.Stream->GetPos(), expected);
     }
 
+    void pageDownMovesByTheVisibleRows_data() {
+        QTest::addColumn<int>("viewHeight");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("600-px-17-px-rows") << 600 << 35; // 35.3 rows
+        QTest::newRow("610-px-17-px-rows") << 610 << 36; // 35.9 rows: rounded, not cut
+    }
     void pageDownMovesByTheVisibleRows() {
+        QFETCH(int, viewHeight);
+        QFETCH(int, rows);
         TEditorFixture f(QByteArray(100000, 'x'));
-        const THexMetrics& m = f.Editor->Metrics();
-        const int rows = int(std::nearbyint(f.Editor->ViewportHeight() / m.RowHeight));
+        // rows of 17 px: the text height and the spacing make 16.5, rounded up
+        const float spacing = float(16.5 - f.Editor->FontGlyphs().TextHeight());
+        f.Editor->ApplyLayout({16, 1, spacing, 5.0f, 8.0f});
+        // the frame's bars come and go with the size: fit until the view is that high
+        auto fitView = [&] {
+            const int frame = f.Editor->height() - f.Editor->viewport()->height();
+            f.Editor->resize(800, viewHeight + frame);
+            return f.Editor->ViewportHeight() == viewHeight;
+        };
+        QTRY_VERIFY(fitView());
+        QCOMPARE(f.Editor->Metrics().RowHeight, 17.0);
+
         f.Key(Qt::Key_PageDown);
         QCOMPARE(f.Editor->CaretPosition(), qint64(rows) * 16);
         f.Key(Qt::Key_PageDown); // now below the view: its row goes to the top
+        QCOMPARE(f.Editor->CaretPosition(), qint64(2 * rows) * 16);
         QCOMPARE(f.Editor->FirstVisibleRow(), 2 * rows);
     }
 
@@ -148,6 +187,90 @@ private slots:
         f.Key(Qt::Key_Backspace);
         QCOMPARE(f.Bytes().left(3), QByteArray("\x00\x00\x05", 3));
         QCOMPARE(f.Editor->CaretPosition(), 1);
+    }
+
+    void controlCharactersOfKeysAreNotTyped_data() {
+        QTest::addColumn<int>("pane");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray same("ABCD");
+        const QByteArray zeroed("A\0CD", 4);
+        const int hex = TvgHexEditor::apHex, text = TvgHexEditor::apText;
+        for (int pane : {hex, text}) {
+            const QByteArray name = pane == hex ? "hex-" : "character-";
+            QTest::newRow(name + "delete") << pane << int(Qt::Key_Delete) << "\x7f" << same;
+            QTest::newRow(name + "backspace") << pane << int(Qt::Key_Backspace) << "\b" << zeroed;
+            QTest::newRow(name + "tab") << pane << int(Qt::Key_Tab) << "\t" << same;
+            QTest::newRow(name + "escape") << pane << int(Qt::Key_Escape) << "\x1b" << same;
+            QTest::newRow(name + "return") << pane << int(Qt::Key_Return) << "\r" << same;
+        }
+    }
+    void controlCharactersOfKeysAreNotTyped() {
+        QFETCH(int, pane);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, expected);
+        TEditorFixture f(QByteArray("ABCD"));
+        f.Click(pane == TvgHexEditor::apHex ? f.HexCellCenter(1) : f.TextCellCenter(1));
+        QCOMPARE(int(f.Editor->ActivePane()), pane);
+        f.Key(Qt::Key(key), text);
+        QCOMPARE(f.Bytes(), expected);
+        QCOMPARE(f.Editor->CaretPosition(), 1);
+    }
+
+    // The user's way to a caret past the end: a click in the last row outside the hex and
+    // character panes, then an undo or redo that shortens the document, then Backspace.
+    void aShrinkingDocumentBringsTheCaretBackInside_data() {
+        QTest::addColumn<bool>("onFile");
+        QTest::addColumn<bool>("redoDelete");     // else: undo an append
+        QTest::addColumn<bool>("besideThePanes"); // else: the address pane
+        QTest::newRow("undo-append-address-pane-memory") << false << false << false;
+        QTest::newRow("undo-append-address-pane-file") << true << false << false;
+        QTest::newRow("redo-delete-address-pane-file") << true << true << false;
+        QTest::newRow("undo-append-beside-the-panes-file") << true << false << true;
+    }
+    void aShrinkingDocumentBringsTheCaretBackInside() {
+        QFETCH(bool, onFile);
+        QFETCH(bool, redoDelete);
+        QFETCH(bool, besideThePanes);
+        TEditorFixture f(Counting(redoDelete ? 50 : 32));
+        std::unique_ptr<TFileDocument> file;
+        if (onFile) {
+            file = std::make_unique<TFileDocument>(f.Bytes());
+            f.Editor->SetStream(file->Stream.get());
+        }
+        TStateStream& document = *f.Editor->Stream();
+        f.Editor->SetCaretPosition(32);
+        if (redoDelete) {
+            f.Editor->SetSelCount(18);
+            f.Key(Qt::Key_Delete);
+            f.Editor->Undo();
+        } else {
+            f.Editor->SetOverwriteMode(false);
+            f.Editor->PasteText(QByteArray(36, 'A'));
+            f.Editor->SetOverwriteMode(true);
+        }
+        QCOMPARE(document.GetSize(), 50);
+        const THexMetrics& m = f.Editor->Metrics();
+        const int x = besideThePanes ? int(m.ContentWidth()) + 10 : 20;
+        QVERIFY(x < f.Editor->ViewportWidth());
+        f.Click(QPoint(x, f.HexCellCenter(48).y()));
+        QCOMPARE(f.Editor->CaretPosition(), 48);
+
+        // action
+        if (redoDelete) f.Editor->Redo();
+        while (document.GetSize() > 32 && f.Editor->CanUndo())
+            f.Editor->Undo();
+        QCOMPARE(document.GetSize(), 32);
+        QCOMPARE(f.Editor->CaretPosition(), 32);
+        f.Editor->Render(); // a paint puts the stream at the caret
+        f.Key(Qt::Key_Backspace);
+
+        // check
+        QCOMPARE(f.Bytes(), Counting(32));
+        for (int i = 0; i < document.UndoList().Count(); ++i)
+            QVERIFY(document.UndoList()[i].Count >= 0);
     }
 
     void clickingPicksTheByteUnderThePointer() {

@@ -114,6 +114,30 @@ private slots:
         QVERIFY(CellImage(render, f, 4, false) != dot); // 0x1F is shown as itself
     }
 
+    void bytesWithoutACharacterShowAsDots_data() {
+        QTest::addColumn<int>("conversion");
+        const QMetaEnum conversions = QMetaEnum::fromType<TConvType>();
+        for (int i = 0; i < conversions.keyCount(); ++i)
+            QTest::newRow(conversions.key(i)) << conversions.value(i);
+    }
+    void bytesWithoutACharacterShowAsDots() {
+        QFETCH(int, conversion);
+        TEditorFixture f(QByteArray(1, '\0'));
+        f.Editor->SetCharConversion(TConvType(conversion));
+        const THexGlyphs& glyphs = f.Editor->FontGlyphs();
+        const quint32 dot = glyphs.Raw().glyphIndexesForString(".").value(0);
+        // DEL and the bytes Windows-1252 leaves undefined: control codes, with no glyph
+        const QList<int> controls = {0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D};
+        for (int b = 0; b < 256; ++b) {
+            const int shown = ConvertByte(uint8_t(b), TConvType(conversion));
+            const quint32 glyph = glyphs.Character(uint8_t(b));
+            if (controls.contains(shown))
+                QVERIFY2(glyph == dot, qPrintable(QString("byte %1").arg(b, 2, 16)));
+            else if (shown > 0x1F) // never the font's missing-glyph box
+                QVERIFY2(glyph != 0, qPrintable(QString("byte %1").arg(b, 2, 16)));
+        }
+    }
+
     void oemConversionShowsTheOemCharacter() {
         TEditorFixture f(QByteArray("\xE9\x82", 2));
         f.Editor->SetCaretPosition(2);

@@ -1,6 +1,7 @@
 // View states: the exact bytes an editor writes for its document's view, and documents
 // switched away from and back to.
 #include "EditorFixture.h"
+#include "persistence/BinaryReader.h"
 #include "persistence/FilerErrors.h"
 
 using namespace octaro;
@@ -18,6 +19,33 @@ QByteArray Record(const QByteArray& name, const QByteArray& value) {
 
 QByteArray Int8(int v) {
     return QByteArray(1, '\x02') + char(v);
+}
+
+// The names of a component stream's top-level properties, in stream order.
+QList<QByteArray> PropertyNames(const QByteArray& state) {
+    TBinaryReader reader(state);
+    reader.ReadSignature();
+    reader.ReadShortString(); // class
+    reader.ReadShortString(); // name
+    QList<QByteArray> names;
+    while (!reader.EndOfList()) {
+        names << reader.ReadShortString();
+        if (reader.NextValue() != TValueType::Collection) {
+            reader.ReadValue();
+            continue;
+        }
+        reader.ReadCollectionBegin();
+        while (!reader.EndOfList()) {
+            reader.ReadListBegin();
+            while (!reader.EndOfList()) {
+                reader.ReadShortString();
+                reader.ReadValue();
+            }
+            reader.ReadListEnd();
+        }
+        reader.ReadListEnd();
+    }
+    return names;
 }
 
 } // namespace
@@ -56,6 +84,51 @@ private slots:
         expected += Record("CharConversion", "\x07" + ShortString("cNone"));
         expected += QByteArray("\x00\x00", 2);
         QCOMPARE(state.toHex(' '), expected.toHex(' '));
+    }
+
+    void theStateHoldsOnlyTheViewProperties() {
+        TEditorFixture f(Counting(64));
+        // every flag away from its default, so that each is written
+        f.Editor->SetChangesMarkup(false);
+        f.Editor->SetOverwriteMode(false);
+        f.Editor->SetAutoResetSelection(false);
+        f.Editor->SetShowSizeGrip(false);
+        f.Editor->AddBookmark(1, "hdr", 0x12, 0x10);
+        QByteArray state;
+        f.Editor->SaveViewState(state);
+        const QList<QByteArray> expected = {"GroupPerRow",   "BytesPerGroup",      "GroupSpacing",
+                                            "TopSpacing",    "CaretPosition",      "SelCount",
+                                            "SelStart",      "DynamicByteMarkup",  "ChangesMarkup",
+                                            "OverwriteMode", "AutoResetSelection", "Bookmarks",
+                                            "CharConversion"};
+        QCOMPARE(PropertyNames(state), expected);
+    }
+
+    // Binding a document and restoring its view are not moves of the user's: a document just
+    // opened has nothing to undo and no history to delete. Its first edit can still be undone.
+    void bindingAndRestoringJournalNothing() {
+        TEditorFixture f(Counting(64));
+        f.Editor->SetCaretPosition(40);
+        QByteArray state;
+        f.Editor->SaveViewState(state);
+        TStateMemoryStream fresh;
+        fresh.Write(Counting(64).constData(), 64);
+
+        // action
+        f.Editor->SetStream(&fresh);
+        QCOMPARE(f.Editor->CaretPosition(), 0);
+        f.Editor->LoadViewState(state);
+
+        // check
+        QCOMPARE(f.Editor->CaretPosition(), 40);
+        QCOMPARE(fresh.GetPos(), 40);
+        QCOMPARE(fresh.UndoList().Count(), 0);
+        QVERIFY(!f.Editor->CanUndo());
+        f.Type("FF");
+        QCOMPARE(f.Bytes().at(40), char(0xFF));
+        while (f.Editor->CanUndo())
+            f.Editor->Undo();
+        QCOMPARE(f.Bytes(), Counting(64));
     }
 
     void largePositionsTakeSixtyFourBits() {

@@ -653,6 +653,18 @@ private slots:
         QVERIFY(!file->IsOpen());
     }
 
+    void aDocumentJustOpenedHasNoHistory() {
+        const QByteArray bytes("\x10\x20\x30", 3);
+        Main->OpenFileInMemory(MakeFile("fresh.bin", bytes));
+        Main->UpdateActions();
+        QCOMPARE(Main->CurrentDocument()->UndoList().Count(), 0);
+        QVERIFY(!Main->Action("ActPurgeHistory")->isEnabled());
+        Type(Main->Editor1, "41"); // the first edit can still be undone
+        while (Main->Editor1->CanUndo())
+            Run("ActUndo");
+        QCOMPARE(DocumentBytes(), bytes);
+    }
+
     void selectAllAndPurge() {
         Main->OpenFileInMemory(MakeFile("all.bin", QByteArray(40, '\x01')));
         Run("ActSelAll");
