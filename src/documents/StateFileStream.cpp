@@ -19,7 +19,7 @@ TStateFileStream::TStateFileStream(const std::string& fileName) {
     DirectWrite = false;
 }
 
-void TStateFileStream::OpenHandle(const std::string& fileName, uint32_t access, uint32_t shareMode,
+void TStateFileStream::OpenHandle(std::string fileName, uint32_t access, uint32_t shareMode,
                                   TDisposition disposition) {
     FHandle.Close();
     FOpenedPath.clear();
@@ -86,6 +86,7 @@ int32_t TStateFileStream::Write(const void* buffer, int32_t count) {
 }
 
 int32_t TStateFileStream::Overwrite(const void* buffer, int32_t count, bool journal) {
+    FEditError = 0;
     // a file another program shortened may leave the position past its end: nothing to overwrite
     count = int32_t(std::clamp<int64_t>(count, 0, std::max<int64_t>(GetSize() - FPosition, 0)));
     if (count == 0 || !FHandle.IsValid()) return 0;
@@ -139,6 +140,7 @@ int32_t TStateFileStream::Refused(int error, bool restored) {
 }
 
 int32_t TStateFileStream::Insert(const void* buffer, int32_t count, bool journal) {
+    FEditError = 0;
     if (count <= 0 || !FHandle.IsValid()) return 0;
     const int64_t pos = FPosition;
     const int64_t size = GetSize();
@@ -158,12 +160,12 @@ int32_t TStateFileStream::Insert(const void* buffer, int32_t count, bool journal
         return Refused(move.Error, restored);
     }
     FPosition = pos + count;
-    FEditError = 0;
     CommitChange(std::move(change), count);
     return count;
 }
 
 int32_t TStateFileStream::Delete(int32_t count, bool journal) {
+    FEditError = 0;
     const int64_t pos = FPosition;
     const int64_t size = GetSize();
     count = int32_t(std::clamp<int64_t>(count, 0, std::max<int64_t>(size - pos, 0)));
@@ -188,7 +190,6 @@ int32_t TStateFileStream::Delete(int32_t count, bool journal) {
         return Refused(move.Error, restored);
     }
     FPosition = size - count; // unlike a memory document: the position ends at the end
-    FEditError = 0;
     CommitChange(std::move(change), count);
     return count;
 }

@@ -34,11 +34,8 @@ public:
     uint32_t Access() const { return FAccess; }
     // The errno value (or kSharingViolation) of the last failed open, 0 after a success.
     int OpenError() const { return FOpenError; }
-    // The errno value of the last edit the file refused (a full disk, a size limit), 0 when the
-    // last edit succeeded. A refused edit leaves the file and the journal as they were.
-    int EditError() const { return FEditError; }
-    // Set when a refused insert or delete could not put the file back as it was either.
-    bool Damaged() const { return FDamaged; }
+    int EditError() const override { return FEditError; }
+    bool Damaged() const override { return FDamaged; }
 
 protected:
     int64_t ReadBlock(int64_t pos, uint8_t* buffer, int64_t count) override;
@@ -51,7 +48,8 @@ protected:
     }
 
 private:
-    void OpenHandle(const std::string& fileName, uint32_t access, uint32_t shareMode,
+    // Takes the name by value: callers may pass OpenedPath(), which the open clears.
+    void OpenHandle(std::string fileName, uint32_t access, uint32_t shareMode,
                     TDisposition disposition);
     struct TMove {
         int64_t Moved = 0;      // counted from the leading end

@@ -94,6 +94,11 @@ public:
     virtual bool Undo();
     virtual bool Redo();
     virtual void GetInfos(TStateStreamInfos& infos) = 0;
+    // The errno value of the last edit the storage refused (a full disk, a size limit, a
+    // read-only handle), 0 when the last edit went through. A refused edit changed nothing.
+    virtual int EditError() const { return 0; }
+    // Set when a refused edit could not put the storage back as it was.
+    virtual bool Damaged() const { return false; }
 
     void ClearHistory();
     void SetHistoryIndex(int index);

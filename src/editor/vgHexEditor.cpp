@@ -5,6 +5,7 @@
 #include "StateStream.h"
 #include "persistence/ComponentReader.h"
 #include "persistence/ComponentWriter.h"
+#include "platform/File.h"
 
 #include <QApplication>
 #include <QImage>
@@ -356,8 +357,7 @@ QByteArray TvgHexEditor::CopySelectionAsText() {
 QByteArray TvgHexEditor::CutSelectionAsText() {
     QByteArray text = CopySelectionAsText();
     if (!text.isEmpty()) {
-        BeginEdit(FSelStart);
-        FStream->Delete(FSelCount, true);
+        if (!Edit(FSelStart, [&] { return FStream->Delete(FSelCount, true); })) return {};
         UpdateMetrics();
         Realign();
         Repaint();
@@ -374,8 +374,7 @@ void TvgHexEditor::PasteText(const QByteArray& text) {
         if (!std::all_of(bytes.begin(), bytes.end(), isHex)) return;
         bytes = QByteArray::fromHex(bytes);
     }
-    BeginEdit(FCaretPosition);
-    WriteBytes(bytes);
+    Edit(FCaretPosition, [&] { return WriteBytes(bytes); });
     UpdateMetrics();
     Realign();
     Repaint();
@@ -388,11 +387,27 @@ void TvgHexEditor::BeginEdit(int64_t pos) {
     FStream->SetPos(pos);
 }
 
-void TvgHexEditor::WriteBytes(const QByteArray& bytes) {
-    if (FOverwriteMode)
-        FStream->Overwrite(bytes.constData(), int32_t(bytes.size()), true);
-    else
-        FStream->Insert(bytes.constData(), int32_t(bytes.size()), true);
+bool TvgHexEditor::Edit(int64_t pos, const std::function<int32_t()>& change) {
+    BeginEdit(pos);
+    QString why;
+    try {
+        change();
+        if (FStream->EditError() == 0) return true;
+        why = QString::fromStdString(FileErrorText(FStream->EditError()));
+    } catch (const std::bad_alloc&) {
+        why = QStringLiteral("out of memory");
+    }
+    emit OnEditRefused(FStream->Damaged()
+                           ? QStringLiteral("The change could not be made, and the file could "
+                                            "not be put back as it was: %1")
+                                 .arg(why)
+                           : QStringLiteral("The change could not be made: %1").arg(why));
+    return false;
+}
+
+int32_t TvgHexEditor::WriteBytes(const QByteArray& bytes) {
+    return FOverwriteMode ? FStream->Overwrite(bytes.constData(), int32_t(bytes.size()), true)
+                          : FStream->Insert(bytes.constData(), int32_t(bytes.size()), true);
 }
 
 // --- view states ---------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QFont>
 #include <QTimer>
+#include <functional>
 
 namespace octaro {
 
@@ -229,6 +230,8 @@ public:
 signals:
     void OnPositionChange();
     void OnSelectionChange();
+    // An edit the document refused (a full disk, no memory left); it changed nothing.
+    void OnEditRefused(const QString& message);
 
 protected:
     QSizeF GetContentSize() const override;
@@ -251,7 +254,9 @@ private:
     void TypeHexDigit(int value);
     // Puts the stream at `pos` for a journalled edit.
     void BeginEdit(int64_t pos);
-    void WriteBytes(const QByteArray& bytes);
+    // Makes one journalled edit at `pos`; false, after telling why, when the document refused it.
+    bool Edit(int64_t pos, const std::function<int32_t()>& change);
+    int32_t WriteBytes(const QByteArray& bytes);
     void MoveCaretBy(int64_t delta);
     // Undo or Redo on the stream, then the caret follows it.
     void StepJournal(bool (TStateStream::*step)());

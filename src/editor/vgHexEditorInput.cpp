@@ -159,16 +159,13 @@ void TvgHexEditor::HandleNavigationKey(QKeyEvent* event) {
         FOverwriteMode = !FOverwriteMode;
         break;
     case Qt::Key_Delete:
-        if (FSelCount >= 1) {
-            BeginEdit(FSelStart);
-            FStream->Delete(FSelCount, true);
-            if (FAutoResetSelection) SetSelCount(0);
-        }
+        if (FSelCount >= 1 && Edit(FSelStart, [&] { return FStream->Delete(FSelCount, true); }) &&
+            FAutoResetSelection)
+            SetSelCount(0);
         break;
     case Qt::Key_Backspace: {
         const uint8_t zero = 0;
-        BeginEdit(FCaretPosition);
-        FStream->Overwrite(&zero, 1, true);
+        Edit(FCaretPosition, [&] { return FStream->Overwrite(&zero, 1, true); });
         break;
     }
     default:
@@ -184,9 +181,8 @@ void TvgHexEditor::HandleTypedCharacter(const QString& text) {
         // the character's byte in the ANSI page; others keep their low 8 bits
         int ansi = UnicodeToAnsi(c.unicode());
         const char byte = char(ansi >= 0 ? ansi : c.unicode() & 0xFF);
-        BeginEdit(FCaretPosition);
-        WriteBytes(QByteArray(1, byte));
-        SetCaretPosition(FCaretPosition + 1);
+        if (Edit(FCaretPosition, [&] { return WriteBytes(QByteArray(1, byte)); }))
+            SetCaretPosition(FCaretPosition + 1);
     } else if (FActivePane == apHex && HexValue(c) >= 0) {
         TypeHexDigit(HexValue(c));
     }
@@ -196,15 +192,16 @@ void TvgHexEditor::TypeHexDigit(int value) {
     uint8_t current = 0;
     FStream->SetPos(FCaretPosition);
     if (FStream->Read(&current, 1) != 1) current = 0;
-    BeginEdit(FCaretPosition);
+    bool done;
     if (FCaretNibble == 0) {
         // an inserted byte takes its low digit from the byte that was under the caret
-        WriteBytes(QByteArray(1, char(value * 16 + (current & 0x0F))));
+        const QByteArray b(1, char(value * 16 + (current & 0x0F)));
+        done = Edit(FCaretPosition, [&] { return WriteBytes(b); });
     } else {
         const uint8_t b = uint8_t((current & 0xF0) + value);
-        FStream->Overwrite(&b, 1, true);
+        done = Edit(FCaretPosition, [&] { return FStream->Overwrite(&b, 1, true); });
     }
-    MoveNibble(FCaretNibble + 4);
+    if (done) MoveNibble(FCaretNibble + 4);
 }
 
 } // namespace octaro

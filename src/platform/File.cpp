@@ -146,7 +146,10 @@ int64_t TFile::ReadAt(int64_t pos, void* buffer, size_t count) const {
 }
 
 int64_t TFile::WriteAt(int64_t pos, const void* buffer, size_t count) const {
-    if (Fd < 0 || pos < 0 || !(AccessMode & GENERIC_WRITE)) return 0;
+    if (Fd < 0 || pos < 0 || !(AccessMode & GENERIC_WRITE)) {
+        errno = EBADF;
+        return 0;
+    }
     auto* in = static_cast<const char*>(buffer);
     size_t done = 0;
     while (done < count) {

@@ -38,6 +38,7 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     font.setBold(true);
     Editor1->SetFont(font);
     Editor1->SetCaretColor(QColor::fromRgba(0x60802020));
+    connect(Editor1, &TvgHexEditor::OnEditRefused, this, &TMainForm::ShowError);
     CreateWorkArea();
     Editor1->viewport()->setAcceptDrops(true);
     CreateActions();

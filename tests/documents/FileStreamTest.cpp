@@ -129,6 +129,14 @@ TEST_F(FileStream, ReopenReadOnlyRefusesEditsButJournalsThem) {
     EXPECT_EQ(ReadFileBytes(path), Counting(16));
 }
 
+TEST_F(FileStream, ReopenTakesTheNameItHasOpened) {
+    std::string path = MakeFile(Counting(16));
+    TStateFileStream stream(path);
+    stream.Reopen(stream.OpenedPath(), GENERIC_READ, FILE_SHARE_READ);
+    EXPECT_TRUE(stream.IsOpen());
+    EXPECT_EQ(stream.OpenedPath(), path);
+}
+
 TEST_F(FileStream, ReopenWritableWritesDirectly) {
     std::string path = MakeFile(Counting(16));
     TStateFileStream stream;

@@ -2,6 +2,7 @@
 // the journal.
 #include "EditorFixture.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace octaro;
@@ -21,6 +22,12 @@ struct TFileDocument {
     }
     QTemporaryDir Dir;
     std::unique_ptr<TStateFileStream> Stream;
+};
+
+// A memory document with no memory left for growing.
+class TFullMemoryStream : public TStateMemoryStream {
+public:
+    int32_t Insert(const void*, int32_t, bool) override { throw std::bad_alloc(); }
 };
 
 } // namespace
@@ -271,6 +278,48 @@ private slots:
         QCOMPARE(f.Bytes(), Counting(32));
         for (int i = 0; i < document.UndoList().Count(); ++i)
             QVERIFY(document.UndoList()[i].Count >= 0);
+    }
+
+    // A document that refuses an edit changes nothing, journals nothing, keeps the caret where
+    // it was, and the user is told why.
+    void aRefusedEditIsToldAndChangesNothing_data() {
+        QTest::addColumn<bool>("readOnlyFile"); // else: memory runs out
+        QTest::addColumn<bool>("insert");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only-file-overwrite") << true << false << "Bad file descriptor";
+        QTest::newRow("read-only-file-insert") << true << true << "Bad file descriptor";
+        QTest::newRow("out-of-memory-insert") << false << true << "out of memory";
+    }
+    void aRefusedEditIsToldAndChangesNothing() {
+        QFETCH(bool, readOnlyFile);
+        QFETCH(bool, insert);
+        QFETCH(QString, reason);
+        TEditorFixture f(Counting(32));
+        std::unique_ptr<TFileDocument> file;
+        TFullMemoryStream full;
+        if (readOnlyFile) {
+            file = std::make_unique<TFileDocument>(f.Bytes());
+            file->Stream->Reopen(file->Stream->OpenedPath(), GENERIC_READ, FILE_SHARE_READ);
+            f.Editor->SetStream(file->Stream.get());
+        } else {
+            full.Write(Counting(32).constData(), 32);
+            f.Editor->SetStream(&full);
+        }
+        QSignalSpy told(f.Editor.get(), &TvgHexEditor::OnEditRefused);
+        f.Editor->SetOverwriteMode(!insert);
+        f.Editor->SetCaretPosition(5);
+        const int rows = f.Editor->Stream()->UndoList().Count();
+        // action
+        f.Type("7");
+        f.Type("A");
+        // check
+        QCOMPARE(f.Bytes(), Counting(32));
+        QCOMPARE(f.Editor->CaretPosition(), 5);
+        QCOMPARE(f.Editor->Stream()->UndoList().Count(), rows);
+        QCOMPARE(told.count(), 2);
+        const QString message = told.first().first().toString();
+        QVERIFY2(message.startsWith("The change could not be made") && message.contains(reason),
+                 qPrintable(message));
     }
 
     void clickingPicksTheByteUnderThePointer() {

@@ -665,6 +665,12 @@ private slots:
         QCOMPARE(DocumentBytes(), bytes);
     }
 
+    void anEditTheDocumentRefusesIsShownAsAnError() {
+        Main->OpenFileInMemory(MakeFile("refusing.bin", QByteArray(8, '\x01')));
+        emit Main->Editor1->OnEditRefused("The change could not be made: out of memory");
+        QCOMPARE(Dialogs->Errors, QStringList{"The change could not be made: out of memory"});
+    }
+
     void selectAllAndPurge() {
         Main->OpenFileInMemory(MakeFile("all.bin", QByteArray(40, '\x01')));
         Run("ActSelAll");
