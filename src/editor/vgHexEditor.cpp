@@ -337,7 +337,7 @@ void TvgHexEditor::Redo() {
 }
 
 void TvgHexEditor::StepJournal(bool (TStateStream::*step)()) {
-    (FStream->*step)();
+    Guarded([&] { (FStream->*step)(); });
     if (FActivePane == apHex || FActivePane == apText) SyncCaretFromStream();
     UpdateMetrics();
     Realign();
@@ -389,6 +389,10 @@ void TvgHexEditor::BeginEdit(int64_t pos) {
 
 bool TvgHexEditor::Edit(int64_t pos, const std::function<int32_t()>& change) {
     BeginEdit(pos);
+    return Guarded([&] { change(); });
+}
+
+bool TvgHexEditor::Guarded(const std::function<void()>& change) {
     QString why;
     try {
         change();

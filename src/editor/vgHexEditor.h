@@ -256,6 +256,8 @@ private:
     void BeginEdit(int64_t pos);
     // Makes one journalled edit at `pos`; false, after telling why, when the document refused it.
     bool Edit(int64_t pos, const std::function<int32_t()>& change);
+    // Runs a change of the document; false, after telling why, when the document refused it.
+    bool Guarded(const std::function<void()>& change);
     int32_t WriteBytes(const QByteArray& bytes);
     void MoveCaretBy(int64_t delta);
     // Undo or Redo on the stream, then the caret follows it.

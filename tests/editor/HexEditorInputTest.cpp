@@ -322,6 +322,27 @@ private slots:
                  qPrintable(message));
     }
 
+    void anUndoThatRunsOutOfMemoryIsToldAndKeepsTheJournal() {
+        TEditorFixture f(Counting(32));
+        TFullMemoryStream full;
+        full.Write(Counting(32).constData(), 32);
+        f.Editor->SetStream(&full);
+        f.Editor->SetCaretPosition(4);
+        f.Editor->SetSelCount(4);
+        f.Key(Qt::Key_Delete);
+        const QByteArray deleted = f.Bytes();
+        QCOMPARE(deleted.size(), 28);
+        const int index = full.HistoryIndex();
+        QSignalSpy told(f.Editor.get(), &TvgHexEditor::OnEditRefused);
+        // action: undoing the delete inserts the bytes again, and memory has run out
+        f.Editor->Undo();
+        // check
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(f.Bytes(), deleted);
+        QCOMPARE(full.HistoryIndex(), index);
+        QVERIFY(f.Editor->CanUndo());
+    }
+
     void clickingPicksTheByteUnderThePointer() {
         TEditorFixture f(Counting(256));
         f.Click(f.HexCellCenter(37));
