@@ -27,6 +27,8 @@
 #include <QtEndian>
 #include <QtTest>
 #include <deque>
+#include <functional>
+#include <utility>
 
 using namespace octaro;
 
@@ -60,6 +62,13 @@ private:
     }
 };
 
+QByteArray ReadAt(TStateStream& stream, int64_t pos, int count) {
+    QByteArray bytes(count, '\0');
+    stream.SetPos(pos);
+    bytes.resize(stream.Read(bytes.data(), count));
+    return bytes;
+}
+
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
     file.open(QIODevice::ReadOnly);
@@ -71,6 +80,25 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     file.write(bytes);
 }
+
+// The main window with a hook into the progress of its long operations and a record of every
+// notification, for what happens while a command runs and how often the user is told.
+class TProbedMainForm : public TMainForm {
+public:
+    using TMainForm::TMainForm;
+
+    std::function<void()> OnProgress; // runs once, at the next progress report
+    QStringList Notifications;
+
+    void WaitProgress(int64_t done, int64_t total) override {
+        TMainForm::WaitProgress(done, total);
+        if (auto hook = std::exchange(OnProgress, nullptr)) hook();
+    }
+    void Notify(const QString& text) override {
+        Notifications << text;
+        TMainForm::Notify(text);
+    }
+};
 
 void Type(QWidget* widget, const QString& text) {
     for (QChar c : text) {
@@ -85,7 +113,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
     TScriptedDialogs* Dialogs = nullptr;
-    std::unique_ptr<TMainForm> Main;
+    std::unique_ptr<TProbedMainForm> Main;
     QTemporaryDir Dir;
 
     QString MakeFile(const QString& name, const QByteArray& bytes) {
@@ -117,7 +145,7 @@ private slots:
     void init() {
         auto dialogs = std::make_unique<TScriptedDialogs>();
         Dialogs = dialogs.get();
-        Main = std::make_unique<TMainForm>(std::move(dialogs));
+        Main = std::make_unique<TProbedMainForm>(std::move(dialogs));
         Main->show();
     }
     void cleanup() {
@@ -470,6 +498,62 @@ private slots:
         Run("ActFindNext");
         QCOMPARE(Dialogs->Infos.last(),
                  QString("The string to find is empty, operation cancelled"));
+    }
+
+    // Keys, clicks and shortcuts that arrive while a search runs: only Escape gets through.
+    void inputWaitsWhileASearchRuns_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("cancels");
+        // the first Undo takes back the caret's move after the typed byte, the second the byte
+        QTest::newRow("undo-keys") << "Ctrl+Z, Ctrl+Z" << false;
+        QTest::newRow("cut-key") << "Ctrl+X" << false;
+        QTest::newRow("paste-key") << "Ctrl+V" << false;
+        QTest::newRow("save-as-key") << "Ctrl+Alt+S" << false;
+        QTest::newRow("undo-button") << "BtnUndo" << false;
+        QTest::newRow("escape") << "Esc" << true;
+    }
+    void inputWaitsWhileASearchRuns() {
+        QFETCH(QString, input);
+        QFETCH(bool, cancels);
+        Main->Updater(); // the start-up: the widgets docked in the window
+        // longer than one scan block, so that the search reports progress
+        constexpr int64_t size = 100'000'000;
+        auto stream = std::make_unique<TStateMemoryStream>();
+        stream->SetSize(size);
+        stream->SetPos(size - 2);
+        stream->Write("\xAA\xBB", 2);
+        Main->RegisterDocument(std::move(stream), "long data", false);
+        TStateStream* document = Main->CurrentDocument();
+        Type(Main->Editor1, "11"); // a change Undo would take back
+        Main->Editor1->SetSelCount(3);
+        const int64_t selStart = Main->Editor1->SelStart();
+        const QByteArray head = ReadAt(*document, 0, 16);
+        QApplication::clipboard()->setText("4142");
+        const QString saved = Dir.filePath(QTest::currentDataTag() + QString(".bin"));
+        Dialogs->FileNames = {saved};
+        Main->Search.SetFind("AABB");
+        QApplication::setActiveWindow(Main.get());
+        Main->OnProgress = [&] {
+            if (input.startsWith("Btn")) {
+                auto* button = Main->findChild<QAbstractButton*>(input);
+                QTest::mouseClick(button, Qt::LeftButton);
+                QTest::mouseClick(button, Qt::LeftButton);
+            } else {
+                QTest::keySequence(Main.get(), QKeySequence(input));
+            }
+        };
+
+        // action
+        Run("ActFindNext");
+
+        // check
+        QVERIFY(!Main->OnProgress); // the input came while the search ran
+        QCOMPARE(document->GetSize(), size);
+        QCOMPARE(ReadAt(*document, 0, 16), head);
+        QCOMPARE(QApplication::clipboard()->text(), QString("4142"));
+        QVERIFY(!QFileInfo::exists(saved));
+        QCOMPARE(Main->LastNotification(), cancels ? "search cancelled" : "match found");
+        QCOMPARE(Main->Editor1->SelStart(), cancels ? selStart : size - 2);
     }
 
     void shortcutsRunTheCommands() {
