@@ -6,7 +6,6 @@
 #include "vgHexEditor.h"
 
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -125,14 +124,15 @@ void TMainForm::SaveCurrentAs(bool keepEditing) {
     const QString path = FDialogs->SaveFileName(this, keepEditing ? "Save document as..."
                                                                   : "Save a document copy as...");
     if (path.isEmpty()) return;
+    // the save dialog leaves this question to the commands
+    if (QFileInfo::exists(path) &&
+        ConfirmBox(QuotedName(path) + "already exists, all its content is about to be replaced") ==
+            TDialogs::Cancel)
+        return;
     auto* file = dynamic_cast<TStateFileStream*>(document);
     try {
-        if (!keepEditing && file) {
-            if (!QFile::copy(QString::fromStdString(document->FileName), path))
-                ShowError(QuotedName(path) + "has not been created");
-        } else {
-            document->SaveToFile(path.toStdString());
-        }
+        // a file document's copy too: unlike a file copy, the safe save may replace the target
+        document->SaveToFile(path.toStdString());
     } catch (const std::exception& error) {
         ShowError(QString::fromStdString(error.what()));
         return;

@@ -325,6 +325,61 @@ private slots:
         QCOMPARE(Main->LastNotification(), QString("document copy created"));
     }
 
+    void savingOverAnExistingFileAsksFirst_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("fromDisk");
+        QTest::addColumn<int>("answer");
+        for (const char* command : {"ActSaveAs", "ActSaveCopyAs"})
+            for (bool fromDisk : {false, true})
+                for (TDialogs::TAnswer answer : {TDialogs::Ok, TDialogs::Cancel})
+                    QTest::addRow("%s-%s-%s", command, fromDisk ? "file" : "memory",
+                                  answer == TDialogs::Ok ? "ok" : "cancel")
+                        << command << fromDisk << int(answer);
+    }
+    void savingOverAnExistingFileAsksFirst() {
+        QFETCH(QString, command);
+        QFETCH(bool, fromDisk);
+        QFETCH(int, answer);
+        const QString original = MakeFile("mine.bin", "new content");
+        const QString target = MakeFile("theirs.bin", "old");
+        fromDisk ? Main->OpenFileFromDiskStandard(original) : Main->OpenFileInMemory(original);
+        Dialogs->FileNames = {target};
+        Dialogs->Answers = {TDialogs::TAnswer(answer)};
+
+        // action
+        Run(qPrintable(command));
+
+        // check
+        const bool replaced = answer == TDialogs::Ok;
+        QCOMPARE(Dialogs->Confirmations,
+                 QStringList{QuotedName(target) +
+                             "already exists, all its content is about to be replaced"});
+        QCOMPARE(ReadFile(target), replaced ? QByteArray("new content") : QByteArray("old"));
+        const bool moved = replaced && command == "ActSaveAs";
+        QCOMPARE(QString::fromStdString(Main->CurrentDocument()->FileName),
+                 moved ? target : original);
+        QCOMPARE(Main->Notifications.contains("document copy created"),
+                 replaced && command == "ActSaveCopyAs");
+        QVERIFY(Dialogs->Errors.isEmpty());
+    }
+
+    void aFailedCopyIsNotReportedAsCreated_data() {
+        QTest::addColumn<bool>("fromDisk");
+        QTest::newRow("memory") << false;
+        QTest::newRow("file") << true;
+    }
+    void aFailedCopyIsNotReportedAsCreated() {
+        QFETCH(bool, fromDisk);
+        const QString original = MakeFile("copied.bin", "abc");
+        fromDisk ? Main->OpenFileFromDiskStandard(original) : Main->OpenFileInMemory(original);
+        Dialogs->FileNames = {Dir.filePath("no-such-folder/copy.bin")};
+
+        Run("ActSaveCopyAs");
+
+        QCOMPARE(Dialogs->Errors.size(), 1);
+        QVERIFY(!Main->Notifications.contains("document copy created"));
+    }
+
     void saveOfGeneratedDataAsksForAName() {
         auto stream = std::make_unique<TStateMemoryStream>();
         stream->Write("xyz", 3);
