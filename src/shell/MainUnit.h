@@ -17,6 +17,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QMimeData;
 
 namespace octaro {
@@ -146,7 +147,9 @@ private:
     void CreateCaptionBar();
     void CreateStatusLine();
     void CreateWidgets();
-    QWidget* TextBoxTarget() const;
+    QLineEdit* TextBoxTarget() const;
+    // The object as a text box of one of the widget forms, else null.
+    QLineEdit* OwnTextBox(QObject* object) const;
     void SaveCurrentAs(bool keepEditing);
     void AfterDocumentChange();
     bool IsAlreadyOpen(const QString& path) const;

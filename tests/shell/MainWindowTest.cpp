@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -125,6 +126,13 @@ class MainWindowTest : public QObject {
     void Run(const char* action) {
         Main->UpdateActions();
         Main->Action(action)->trigger();
+    }
+    // 01 02 03 04 05 in memory, with 02 03 04 selected.
+    void OpenFiveBytesWithThreeSelected(const QString& name) {
+        Main->OpenFileInMemory(MakeFile(name, QByteArray("\x01\x02\x03\x04\x05", 5)));
+        Main->Editor1->SetCaretPosition(1);
+        Main->Editor1->SetSelCount(3);
+        Main->UpdateActions();
     }
     QByteArray DocumentBytes() {
         TStateStream* stream = Main->CurrentDocument();
@@ -272,6 +280,77 @@ private slots:
         Run("ActPaste");
         QCOMPARE(box->text(), QString("pasted"));
         QCOMPARE(DocumentBytes(), QByteArray(4, '\x10'));
+    }
+
+    // The clipboard keys in a box of a window that is not ours (a file or input dialog) do
+    // what the box does with them, and never touch the document.
+    void aForeignTextBoxKeepsItsClipboardKeys_data() {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("copy") << QKeySequence("Ctrl+C") << "name.bin"
+                              << "name";
+        QTest::newRow("cut") << QKeySequence("Ctrl+X") << ".bin"
+                             << "name";
+        QTest::newRow("paste") << QKeySequence("Ctrl+V") << "pasted.bin"
+                               << "pasted";
+    }
+    void aForeignTextBoxKeepsItsClipboardKeys() {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, box);
+        QFETCH(QString, clipboard);
+        OpenFiveBytesWithThreeSelected("foreign.bin");
+        QApplication::clipboard()->setText("pasted");
+        QDialog dialog(Main.get());
+        dialog.setWindowModality(Qt::ApplicationModal);
+        auto* name = new QLineEdit("name.bin", &dialog);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        name->setFocus();
+        name->setSelection(0, 4);
+
+        // action
+        QTest::keySequence(name, keys);
+
+        // check
+        QCOMPARE(DocumentBytes(), QByteArray("\x01\x02\x03\x04\x05", 5));
+        QCOMPARE(name->text(), box);
+        QCOMPARE(QApplication::clipboard()->text(), clipboard);
+    }
+
+    // A box of a floating widget that had the focus before the editor took it is no target.
+    void theClipboardKeysFollowTheFocus_data() {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("copy") << QKeySequence("Ctrl+C") << QByteArray("\x01\x02\x03\x04\x05", 5)
+                              << "020304";
+        QTest::newRow("cut") << QKeySequence("Ctrl+X") << QByteArray("\x01\x05", 2) << "020304";
+        QTest::newRow("paste") << QKeySequence("Ctrl+V") << QByteArray("\x01\xAA\xBB\x04\x05", 5)
+                               << "AABB";
+    }
+    void theClipboardKeysFollowTheFocus() {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QByteArray, document);
+        QFETCH(QString, clipboard);
+        OpenFiveBytesWithThreeSelected("focus.bin");
+        QApplication::clipboard()->setText("AABB");
+        Main->Action("ActWidgetFind")->trigger();
+        QWidget* find = Main->WidgetContent("ID_FIND");
+        auto* box = find->findChild<QLineEdit*>("TxtFind");
+        QApplication::setActiveWindow(find->window());
+        box->setFocus();
+        box->setText("DEAD");
+        QApplication::setActiveWindow(Main.get());
+        Main->Editor1->setFocus();
+
+        // action
+        QTest::keySequence(Main->Editor1, keys);
+
+        // check
+        QCOMPARE(DocumentBytes(), document);
+        QCOMPARE(QApplication::clipboard()->text(), clipboard);
+        QCOMPARE(box->text(), QString("DEAD"));
     }
 
     void switchingDocumentsKeepsEachCaretAndSelection() {
