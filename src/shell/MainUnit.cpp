@@ -325,12 +325,23 @@ void TMainForm::Updater() {
                 .arg(document->HistoryIndex(), 4, 10, QChar('0'))
                 .arg(count, 4, 10, QChar('0'))
                 .arg(document->HistoryLimit(), 4, 10, QChar('0')));
-        const int limit = document->HistoryLimit();
-        if (count < limit && count > limit - 10)
-            Notify("intial changes constant recycling starts in " + QString::number(limit - count) +
-                   "changes");
+        WarnOfRecycling(*document);
     }
     UpdateActions();
+}
+
+// Told once per remaining count: repeated on every tick, the warning could never be read and
+// would wipe every other notification.
+void TMainForm::WarnOfRecycling(TStateStream& document) {
+    const int limit = document.HistoryLimit();
+    const int count = document.UndoList().Count();
+    const TRecyclingWarning warning{&document,
+                                    count < limit && count > limit - 10 ? limit - count : 0};
+    if (warning == FRecyclingWarned) return;
+    FRecyclingWarned = warning;
+    if (warning.second > 0)
+        Notify("intial changes constant recycling starts in " + QString::number(warning.second) +
+               "changes");
 }
 
 // --- window --------------------------------------------------------------------------------------

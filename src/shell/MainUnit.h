@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QTimer>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -142,6 +143,7 @@ private:
     void LoadCachedViewState(const QString& fileName, QByteArray& state);
     void StoreCachedViewState(const QString& fileName, const QByteArray& state);
     void AddRecentFile(const QString& path);
+    void WarnOfRecycling(TStateStream& document);
     void CreateActions();
     void CreateWorkArea();
     void CreateCaptionBar();
@@ -170,6 +172,9 @@ private:
     int FCommonHistoryLimit = 1024;
     int FCommonGroupThresh = 128;
     QString FLastNotification;
+    // the document and remaining count last warned of (0: none)
+    using TRecyclingWarning = std::pair<const TStateStream*, int>;
+    TRecyclingWarning FRecyclingWarned{nullptr, 0};
     std::unique_ptr<TFindCommands> FFindCommands;
     TNotifier* FNotifier = nullptr;
     TWaitLayer* FWaitLayer = nullptr;

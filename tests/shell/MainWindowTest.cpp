@@ -555,6 +555,37 @@ private slots:
         }
     }
 
+    void theRecyclingWarningComesOncePerRemainingCount() {
+        Main->SetHistoryLimit(20);
+        Main->OpenFileInMemory(MakeFile("recycle.bin", QByteArray(64, '\0')));
+        TStateStream* document = Main->CurrentDocument();
+        auto change = [&] { // one journalled overwrite, one more record pair
+            const char byte = char(document->UndoList().Count());
+            document->SetPos(document->UndoList().Count());
+            document->Overwrite(&byte, 1, true);
+        };
+        while (document->UndoList().Count() < 15)
+            change();
+        auto warnings = [&] {
+            return Main->Notifications.filter("intial changes constant recycling starts in");
+        };
+
+        // action: ticks without a change, another notification between them
+        Main->Updater();
+        Main->Updater();
+        Main->Notify("history cleared");
+        Main->Updater();
+        // check
+        QCOMPARE(warnings(), QStringList{"intial changes constant recycling starts in 5changes"});
+        QCOMPARE(Main->LastNotification(), QString("history cleared"));
+
+        change();
+        Main->Updater();
+        Main->Updater();
+        QCOMPARE(warnings(), (QStringList{"intial changes constant recycling starts in 5changes",
+                                          "intial changes constant recycling starts in 4changes"}));
+    }
+
     void messagesQuoteLongPathsShortened() {
         const QString path = MakeFile("a-rather-long-file-name-for-quoting.bin", "x");
         QCOMPARE(QuotedName(path),
