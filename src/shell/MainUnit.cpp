@@ -69,6 +69,8 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
 TMainForm::~TMainForm() {
     qApp->removeEventFilter(this);
     Editor1->SetStream(nullptr);
+    // before the rest goes: a volume's last write-back may still report through the window
+    Streams.clear();
 }
 
 void TMainForm::CreateStatusLine() {
@@ -249,8 +251,12 @@ void TMainForm::Notify(const QString& text) {
 }
 
 TDialogs::TAnswer TMainForm::ConfirmBox(const QString& text) {
+    return AskBox(&TDialogs::Confirm, text);
+}
+
+TDialogs::TAnswer TMainForm::AskBox(TDialogs::TQuestion question, const QString& text) {
     ++FConfirmations;
-    TDialogs::TAnswer answer = FDialogs->Confirm(this, text);
+    TDialogs::TAnswer answer = (FDialogs.get()->*question)(this, text);
     --FConfirmations;
     return answer;
 }

@@ -24,6 +24,7 @@ class QMimeData;
 namespace octaro {
 
 class TStateStream;
+class TStateDiskStream;
 class TvgHexEditor;
 class TTemplateWidgetForm;
 class TDocumentsWidgetForm;
@@ -155,6 +156,10 @@ private:
     void SaveCurrentAs(bool keepEditing);
     void AfterDocumentChange();
     bool IsAlreadyOpen(const QString& path) const;
+    // Writes back what a volume document holds; false when the user keeps it open instead.
+    bool ReleaseVolume(TStateDiskStream& volume);
+    // A question, with "Close document" held off while it is open.
+    TDialogs::TAnswer AskBox(TDialogs::TQuestion question, const QString& text);
     // Drag and drop of files onto the editor; true when the event was taken.
     bool HandleDrop(QEvent* event);
 

@@ -5,6 +5,7 @@
 #include "StateStreams.h"
 #include "Widget_ScreenSets.h"
 #include "Widget_Template.h"
+#include "platform/File.h"
 #include "vgCustomClasses.h"
 #include "vgHexEditor.h"
 #include "vgMenu.h"
@@ -44,17 +45,19 @@ public:
 
     QString OpenFileName(QWidget*, const QString&) override { return Next(); }
     QString SaveFileName(QWidget*, const QString&) override { return Next(); }
-    TAnswer Confirm(QWidget*, const QString& text) override {
+    TAnswer Confirm(QWidget*, const QString& text) override { return Answer(text); }
+    TAnswer RetryOrDiscard(QWidget*, const QString& text) override { return Answer(text); }
+    void Info(QWidget*, const QString& text) override { Infos << text; }
+    void Error(QWidget*, const QString& text) override { Errors << text; }
+
+private:
+    TAnswer Answer(const QString& text) {
         Confirmations << text;
         if (Answers.empty()) return Ok;
         TAnswer answer = Answers.front();
         Answers.pop_front();
         return answer;
     }
-    void Info(QWidget*, const QString& text) override { Infos << text; }
-    void Error(QWidget*, const QString& text) override { Errors << text; }
-
-private:
     QString Next() {
         if (FileNames.empty()) return {};
         QString name = FileNames.front();
@@ -540,6 +543,88 @@ private slots:
         QCOMPARE(Main->CurrentDocument()->GetSize(), 8 * 512);
         Run("ActSaveAs");
         QCOMPARE(Dialogs->Infos.last(), Main->AppName + " does not save volume or disk copies");
+    }
+
+    // A writable volume whose write-back is refused (someone else holds it): the edit stays in
+    // memory, the user is told once, by a notification, never by a box from inside painting.
+    TFile OpenRefusingVolume(const QString& name) {
+        const QString image = MakeFile(name, QByteArray(16 * 512, '\0'));
+        if (!Main->OpenVolume(image, false, 512)) return {};
+        TFile holder = TFile::Open(image.toStdString(), GENERIC_READ,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE, TDisposition::OpenExisting);
+        Main->Editor1->SetOverwriteMode(true);
+        Type(Main->Editor1, "41");
+        Main->Editor1->SetCaretPosition(600); // the next cluster: the edited one is written back
+        return holder;
+    }
+    int RefusalsTold() const {
+        return int(Main->Notifications.filter("could not be written to the volume").size());
+    }
+
+    void aRefusedVolumeWriteBackIsToldOnce() {
+        const TFile holder = OpenRefusingVolume("told.img");
+        QVERIFY(holder.IsValid());
+        QCOMPARE(RefusalsTold(), 1);
+        QVERIFY(Main->Notifications.last().startsWith(QuotedName(Dir.filePath("told.img")) +
+                                                      "changes at 0x0 could not be written"));
+
+        // action: repaints that read both clusters, caret moves across them
+        for (int i = 0; i < 3; ++i) {
+            Main->Editor1->grab();
+            Main->Editor1->SetCaretPosition(i % 2 ? 600 : 3);
+        }
+
+        // check
+        QCOMPARE(RefusalsTold(), 1);
+        QVERIFY(Dialogs->Errors.isEmpty());
+        QCOMPARE(dynamic_cast<TStateDiskStream*>(Main->CurrentDocument())->UnwrittenClusters(),
+                 size_t(1));
+    }
+
+    void closingAVolumeWithRefusedEditsAsks_data() {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<bool>("released"); // the holder lets the volume go before the close
+        QTest::addColumn<bool>("viaWindow");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("written");
+        const int retry = TDialogs::Retry, discard = TDialogs::Discard, cancel = TDialogs::Cancel;
+        QTest::newRow("cancel") << QList<int>{cancel} << false << false << 1 << false << false;
+        QTest::newRow("retry-refused-again")
+            << QList<int>{retry, retry, cancel} << false << false << 3 << false << false;
+        QTest::newRow("discard") << QList<int>{discard} << false << false << 1 << true << false;
+        QTest::newRow("window-cancel")
+            << QList<int>{cancel} << false << true << 1 << false << false;
+        QTest::newRow("volume-free") << QList<int>{} << true << false << 0 << true << true;
+    }
+    void closingAVolumeWithRefusedEditsAsks() {
+        QFETCH(QList<int>, answers);
+        QFETCH(bool, released);
+        QFETCH(bool, viaWindow);
+        QFETCH(int, questions);
+        QFETCH(bool, closed);
+        QFETCH(bool, written);
+        const QString image = Dir.filePath("closing.img");
+        TFile holder = OpenRefusingVolume("closing.img");
+        QVERIFY(holder.IsValid());
+        if (released) holder.Close();
+        const qsizetype asked = Dialogs->Confirmations.size();
+        for (int answer : answers)
+            Dialogs->Answers.push_back(TDialogs::TAnswer(answer));
+
+        // action
+        viaWindow ? void(Main->close()) : Run("ActClose");
+
+        // check
+        QCOMPARE(Dialogs->Confirmations.size() - asked, questions);
+        if (questions)
+            QCOMPARE(Dialogs->Confirmations.last(),
+                     QuotedName(image) + "holds changes the volume refused to take: retry "
+                                         "writing them, discard them, or cancel ?");
+        QCOMPARE(Main->DocumentCount(), closed ? 0 : 1);
+        QCOMPARE(ReadFile(image).at(0), written ? '\x41' : '\0');
+        QCOMPARE(RefusalsTold(), 1);
+        QVERIFY(Dialogs->Errors.isEmpty());
     }
 
     void commonLimitsReachEveryDocument() {
