@@ -68,9 +68,12 @@ bool TStateDiskStream::WriteBack() {
     if (!ok) {
         FFlushError = error ? error : errno;
         int64_t where = FDirty ? FLoadedWindowPos : FPending.empty() ? -1 : FPending.begin()->first;
-        if (OnFlushError) OnFlushError(where, FFlushError);
+        // every move of the window retries, painting's included: a failure is told once
+        if (FReported.insert({where, FFlushError}).second && OnFlushError)
+            OnFlushError(where, FFlushError);
     } else {
         FFlushError = 0;
+        FReported.clear();
     }
     return ok;
 }

@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace octaro {
@@ -37,7 +39,8 @@ public:
     size_t UnwrittenClusters() const { return FPending.size() + (FDirty ? 1 : 0); }
     // The error of the last failed write-back (errno or kSharingViolation), 0 when none.
     int FlushError() const { return FFlushError; }
-    // Told of every write-back that failed, with the cluster's offset and the error.
+    // Told of a write-back that failed, with the cluster's offset and the error; once for each
+    // cluster and error until a write-back succeeds.
     std::function<void(int64_t clusterPos, int error)> OnFlushError;
 
     const std::string& Drive() const { return FDrive; }
@@ -74,6 +77,7 @@ private:
     bool FDirty = false;
     int FFlushError = 0;
     std::map<int64_t, std::vector<uint8_t>> FPending; // edited clusters the volume refused
+    std::set<std::pair<int64_t, int>> FReported;      // failures told since the last write-back
 };
 
 } // namespace octaro

@@ -23,6 +23,18 @@ TDialogs::TAnswer TStandardDialogs::Confirm(QWidget* parent, const QString& text
                : Cancel;
 }
 
+TDialogs::TAnswer TStandardDialogs::RetryOrDiscard(QWidget* parent, const QString& text) {
+    switch (QMessageBox::warning(parent, "Warning", text,
+                                 QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel)) {
+    case QMessageBox::Retry:
+        return Retry;
+    case QMessageBox::Discard:
+        return Discard;
+    default:
+        return Cancel;
+    }
+}
+
 void TStandardDialogs::Info(QWidget* parent, const QString& text) {
     QMessageBox::information(parent, QApplication::applicationName(), text);
 }

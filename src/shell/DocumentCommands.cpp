@@ -6,7 +6,6 @@
 #include "vgHexEditor.h"
 
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -76,11 +75,11 @@ bool TMainForm::OpenVolume(const QString& drive, bool readOnly, uint32_t imageCl
         return false;
     auto stream =
         std::make_unique<TStateDiskStream>(drive.toStdString(), readOnly, imageClusterSize);
+    // told from wherever the window moves, painting included: never by a box
     stream->OnFlushError = [this, drive](int64_t cluster, int error) {
-        ShowError(QuotedName(drive) +
-                  QString("changes at 0x%1 could not be written to the volume: %2")
-                      .arg(QString::number(cluster, 16).toUpper())
-                      .arg(QString::fromStdString(FileErrorText(error))));
+        Notify(QuotedName(drive) + QString("changes at 0x%1 could not be written to the volume: %2")
+                                       .arg(QString::number(cluster, 16).toUpper())
+                                       .arg(QString::fromStdString(FileErrorText(error))));
     };
     RegisterDocument(std::move(stream), drive, false);
     return true;
@@ -125,14 +124,15 @@ void TMainForm::SaveCurrentAs(bool keepEditing) {
     const QString path = FDialogs->SaveFileName(this, keepEditing ? "Save document as..."
                                                                   : "Save a document copy as...");
     if (path.isEmpty()) return;
+    // the save dialog leaves this question to the commands
+    if (QFileInfo::exists(path) &&
+        ConfirmBox(QuotedName(path) + "already exists, all its content is about to be replaced") ==
+            TDialogs::Cancel)
+        return;
     auto* file = dynamic_cast<TStateFileStream*>(document);
     try {
-        if (!keepEditing && file) {
-            if (!QFile::copy(QString::fromStdString(document->FileName), path))
-                ShowError(QuotedName(path) + "has not been created");
-        } else {
-            document->SaveToFile(path.toStdString());
-        }
+        // a file document's copy too: unlike a file copy, the safe save may replace the target
+        document->SaveToFile(path.toStdString());
     } catch (const std::exception& error) {
         ShowError(QString::fromStdString(error.what()));
         return;
@@ -162,6 +162,8 @@ void TMainForm::ActCloseExecute() {
                    "has changed since last save, do you still whish to close it ?") ==
             TDialogs::Cancel)
         return;
+    if (auto* volume = dynamic_cast<TStateDiskStream*>(document); volume && !ReleaseVolume(*volume))
+        return;
     Editor1->SetStream(nullptr);
     Editor1->Bookmarks()->Clear();
     Streams.erase(Streams.begin() + index);
@@ -173,6 +175,24 @@ void TMainForm::ActCloseExecute() {
     Editor1->setFocus();
     UpdateActions();
     Notify("document closed");
+}
+
+// Edits the volume refused stay in memory; before they go, the user may free the volume and
+// retry, drop them, or keep the document open.
+bool TMainForm::ReleaseVolume(TStateDiskStream& volume) {
+    while (!volume.Flush()) {
+        const TDialogs::TAnswer answer = AskBox(
+            &TDialogs::RetryOrDiscard,
+            QuotedName(QString::fromStdString(volume.FileName)) +
+                "holds changes the volume refused to take: retry writing them, discard them, or "
+                "cancel ?");
+        if (answer == TDialogs::Cancel) return false;
+        if (answer == TDialogs::Discard) {
+            volume.OnFlushError = nullptr; // its last write-back on the way out fails unheard
+            return true;
+        }
+    }
+    return true;
 }
 
 void TMainForm::ActShellExecuteExecute() {

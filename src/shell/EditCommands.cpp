@@ -1,5 +1,5 @@
-// The clipboard, history and selection commands. Copy, cut and paste act on a focused text box
-// when there is one, otherwise on the current document.
+// The clipboard, history and selection commands. Copy, cut and paste act on the focused text box
+// when it is one of ours, otherwise on the current document.
 #include "MainUnit.h"
 #include "StateStream.h"
 #include "Widget_Template.h"
@@ -16,14 +16,23 @@
 
 namespace octaro {
 
-QWidget* TMainForm::TextBoxTarget() const {
+// The box that has the focus now, when it is one of our widget forms'; the boxes of dialogs
+// (file names, inputs) keep the keys' own meaning, and a box that had the focus before another
+// window took it is no target.
+QLineEdit* TMainForm::TextBoxTarget() const {
+    return OwnTextBox(QApplication::focusWidget());
+}
+
+QLineEdit* TMainForm::OwnTextBox(QObject* object) const {
+    auto* box = qobject_cast<QLineEdit*>(object);
+    if (!box) return nullptr;
     for (TTemplateWidgetForm* window : FWidgets)
-        if (qobject_cast<QLineEdit*>(window->focusWidget())) return window->focusWidget();
-    return qobject_cast<QLineEdit*>(focusWidget()) ? focusWidget() : nullptr;
+        if (QWidget* form = window->Content(); form && form->isAncestorOf(box)) return box;
+    return nullptr;
 }
 
 void TMainForm::ActCopyExecute() {
-    if (auto* box = qobject_cast<QLineEdit*>(TextBoxTarget())) {
+    if (QLineEdit* box = TextBoxTarget()) {
         QApplication::clipboard()->setText(box->text());
         return;
     }
@@ -33,7 +42,7 @@ void TMainForm::ActCopyExecute() {
 }
 
 void TMainForm::ActCutExecute() {
-    if (auto* box = qobject_cast<QLineEdit*>(TextBoxTarget())) {
+    if (QLineEdit* box = TextBoxTarget()) {
         QApplication::clipboard()->setText(box->text());
         box->clear();
         return;
@@ -44,7 +53,7 @@ void TMainForm::ActCutExecute() {
 }
 
 void TMainForm::ActPasteExecute() {
-    if (auto* box = qobject_cast<QLineEdit*>(TextBoxTarget())) {
+    if (QLineEdit* box = TextBoxTarget()) {
         box->setText(QApplication::clipboard()->text());
         return;
     }
@@ -96,7 +105,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     }
     const bool keyEvent =
         event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
-    if (keyEvent && qobject_cast<QLineEdit*>(watched)) {
+    if (keyEvent && OwnTextBox(watched)) {
         // in a text box the clipboard keys run the commands, which take the box's whole text
         const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
         const std::pair<const char*, void (TMainForm::*)()> commands[] = {

@@ -1,5 +1,6 @@
 #include "FindCommands.h"
 
+#include "LongOperationGuard.h"
 #include "StateStream.h"
 #include "vgHexEditor.h"
 
@@ -16,7 +17,8 @@ namespace {
 constexpr qint64 kProgressPeriodMs = 50;
 
 // Hooks the stream's search progress for one command: the wait layer shows it, the window keeps
-// painting and the user may cancel. The previous hook comes back afterwards.
+// painting and the user may cancel; nothing else the user does reaches the program meanwhile.
+// The previous hook comes back afterwards.
 class TProgressScope {
 public:
     TProgressScope(TFindHost& host, TvgHexEditor& editor, TStateStream& stream)
@@ -39,6 +41,7 @@ public:
     bool Cancelled() const { return FCancelled; }
 
 private:
+    TLongOperationGuard FGuard;
     TStateStream& FStream;
     TSearchProgress FPrevious;
     QElapsedTimer FTick;

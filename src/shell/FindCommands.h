@@ -23,7 +23,8 @@ public:
     virtual void ShowFindWidget() = 0;
     virtual void AddRecentSearch(const QString& text) = 0;
     virtual void AddRecentReplacement(const QString& text) = 0;
-    // During a long search, shown in the wait layer; pending events are processed right after.
+    // During a long search, shown in the wait layer; pending events are processed right after,
+    // with all input but Escape dropped.
     virtual void WaitProgress(int64_t done, int64_t total) = 0;
     // Whether the user asked the running wait to stop (Escape).
     virtual bool WaitCancelled() = 0;

@@ -70,6 +70,8 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
 TMainForm::~TMainForm() {
     qApp->removeEventFilter(this);
     Editor1->SetStream(nullptr);
+    // before the rest goes: a volume's last write-back may still report through the window
+    Streams.clear();
 }
 
 void TMainForm::CreateStatusLine() {
@@ -247,8 +249,12 @@ void TMainForm::Notify(const QString& text) {
 }
 
 TDialogs::TAnswer TMainForm::ConfirmBox(const QString& text) {
+    return AskBox(&TDialogs::Confirm, text);
+}
+
+TDialogs::TAnswer TMainForm::AskBox(TDialogs::TQuestion question, const QString& text) {
     ++FConfirmations;
-    TDialogs::TAnswer answer = FDialogs->Confirm(this, text);
+    TDialogs::TAnswer answer = (FDialogs.get()->*question)(this, text);
     --FConfirmations;
     return answer;
 }
@@ -323,12 +329,23 @@ void TMainForm::Updater() {
                 .arg(document->HistoryIndex(), 4, 10, QChar('0'))
                 .arg(count, 4, 10, QChar('0'))
                 .arg(document->HistoryLimit(), 4, 10, QChar('0')));
-        const int limit = document->HistoryLimit();
-        if (count < limit && count > limit - 10)
-            Notify("intial changes constant recycling starts in " + QString::number(limit - count) +
-                   "changes");
+        WarnOfRecycling(*document);
     }
     UpdateActions();
+}
+
+// Told once per remaining count: repeated on every tick, the warning could never be read and
+// would wipe every other notification.
+void TMainForm::WarnOfRecycling(TStateStream& document) {
+    const int limit = document.HistoryLimit();
+    const int count = document.UndoList().Count();
+    const TRecyclingWarning warning{&document,
+                                    count < limit && count > limit - 10 ? limit - count : 0};
+    if (warning == FRecyclingWarned) return;
+    FRecyclingWarned = warning;
+    if (warning.second > 0)
+        Notify("intial changes constant recycling starts in " + QString::number(warning.second) +
+               "changes");
 }
 
 // --- window --------------------------------------------------------------------------------------

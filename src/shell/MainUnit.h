@@ -13,15 +13,18 @@
 #include <QMap>
 #include <QTimer>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QMimeData;
 
 namespace octaro {
 
 class TStateStream;
+class TStateDiskStream;
 class TvgHexEditor;
 class TTemplateWidgetForm;
 class TDocumentsWidgetForm;
@@ -141,15 +144,22 @@ private:
     void LoadCachedViewState(const QString& fileName, QByteArray& state);
     void StoreCachedViewState(const QString& fileName, const QByteArray& state);
     void AddRecentFile(const QString& path);
+    void WarnOfRecycling(TStateStream& document);
     void CreateActions();
     void CreateWorkArea();
     void CreateCaptionBar();
     void CreateStatusLine();
     void CreateWidgets();
-    QWidget* TextBoxTarget() const;
+    QLineEdit* TextBoxTarget() const;
+    // The object as a text box of one of the widget forms, else null.
+    QLineEdit* OwnTextBox(QObject* object) const;
     void SaveCurrentAs(bool keepEditing);
     void AfterDocumentChange();
     bool IsAlreadyOpen(const QString& path) const;
+    // Writes back what a volume document holds; false when the user keeps it open instead.
+    bool ReleaseVolume(TStateDiskStream& volume);
+    // A question, with "Close document" held off while it is open.
+    TDialogs::TAnswer AskBox(TDialogs::TQuestion question, const QString& text);
     // Drag and drop of files onto the editor; true when the event was taken.
     bool HandleDrop(QEvent* event);
 
@@ -167,6 +177,9 @@ private:
     int FCommonHistoryLimit = 1024;
     int FCommonGroupThresh = 128;
     QString FLastNotification;
+    // the document and remaining count last warned of (0: none)
+    using TRecyclingWarning = std::pair<const TStateStream*, int>;
+    TRecyclingWarning FRecyclingWarned{nullptr, 0};
     std::unique_ptr<TFindCommands> FFindCommands;
     TNotifier* FNotifier = nullptr;
     TWaitLayer* FWaitLayer = nullptr;

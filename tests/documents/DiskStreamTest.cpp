@@ -142,6 +142,40 @@ TEST_F(DiskStream, EditsTheVolumeRefusesAreKeptAndReported) {
     EXPECT_EQ(ReadFileBytes(path), expected);
 }
 
+TEST_F(DiskStream, ARefusalIsToldOnceUntilAWriteBackSucceeds) {
+    std::string path = MakeImage(8 * kTestCluster);
+    TStateDiskStream stream(path, false, kTestCluster);
+    std::vector<int64_t> reported;
+    stream.OnFlushError = [&](int64_t cluster, int) { reported.push_back(cluster); };
+    auto editAndMoveOn = [&](int64_t cluster) {
+        stream.SetPos(cluster);
+        stream.Overwrite("\x5A", 1, true);
+        stream.SeekState(kTestCluster * 6, soBeginning, false);
+    };
+    auto hold = [&] {
+        return TFile::Open(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                           TDisposition::OpenExisting);
+    };
+    {
+        TFile holder = hold();
+        editAndMoveOn(kTestCluster);
+        // action: the window goes back and forth, as painting two clusters moves it
+        for (int i = 0; i < 3; ++i) {
+            stream.SeekState(kTestCluster, soBeginning, false);
+            stream.SeekState(kTestCluster * 6, soBeginning, false);
+        }
+        EXPECT_FALSE(stream.Flush());
+        // check
+        EXPECT_EQ(reported, std::vector<int64_t>{kTestCluster});
+        editAndMoveOn(kTestCluster * 3); // another cluster is another failure
+        EXPECT_EQ(reported, (std::vector<int64_t>{kTestCluster, kTestCluster * 3}));
+    }
+    EXPECT_TRUE(stream.Flush());
+    TFile holder = hold();
+    editAndMoveOn(kTestCluster);
+    EXPECT_EQ(reported, (std::vector<int64_t>{kTestCluster, kTestCluster * 3, kTestCluster}));
+}
+
 TEST_F(DiskStream, AMissingVolumeOpensEmpty) {
     TStateDiskStream stream(Dir.File("absent.img"), true, kTestCluster);
     EXPECT_EQ(stream.GetSize(), 0);

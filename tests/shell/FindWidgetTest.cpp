@@ -84,6 +84,7 @@ private slots:
     void formShowsTheSearchItIsGiven();
     void gotoByButtonAndEnter();
     void wheelOverTheAddressSteps();
+    void recentListButtons_data();
     void recentListButtons();
     void commandButtonsFollowTheirActions();
     void hintsGoToTheMainWindow();
@@ -307,26 +308,48 @@ void FindWidgetTest::wheelOverTheAddressSteps() {
     QCOMPARE(f.Box("AddressField")->text(), QString("zz"));
 }
 
+void FindWidgetTest::recentListButtons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("otherBox");
+    QTest::addColumn<bool>("searches");
+
+    QTest::newRow("recent-searches") << "BtnMRUFind"
+                                     << "TxtFind"
+                                     << "TxtReplace" << true;
+    QTest::newRow("recent-replacements") << "BtnMRUREplace"
+                                         << "TxtReplace"
+                                         << "TxtFind" << false;
+}
+
 void FindWidgetTest::recentListButtons() {
+    QFETCH(QString, button);
+    QFETCH(QString, box);
+    QFETCH(QString, otherBox);
+    QFETCH(bool, searches);
     TFormFixture f;
-    QSignalSpy searches(f.Form.get(), &TFindWidgetForm::RecentSearchesRequested);
-    QSignalSpy replacements(f.Form.get(), &TFindWidgetForm::RecentReplacementsRequested);
+    QSignalSpy searchList(f.Form.get(), &TFindWidgetForm::RecentSearchesRequested);
+    QSignalSpy replacementList(f.Form.get(), &TFindWidgetForm::RecentReplacementsRequested);
+    QSignalSpy& ownList = searches ? searchList : replacementList;
+    QSignalSpy& otherList = searches ? replacementList : searchList;
 
-    f.Click("BtnMRUFind");
-    f.Click("BtnMRUREplace");
+    // action
+    f.Click(button);
 
-    // each list pops up below its button
-    QCOMPARE(searches.count(), 1);
-    QWidget* findButton = f.Child("BtnMRUFind");
-    QCOMPARE(searches[0][0].toPoint(), findButton->mapToGlobal(QPoint(0, findButton->height())));
-    QCOMPARE(replacements.count(), 1);
+    // check: its own list pops up, below the button, and only that one
+    QWidget* clicked = f.Child(button);
+    QCOMPARE(ownList.count(), 1);
+    QCOMPARE(ownList[0][0].toPoint(), clicked->mapToGlobal(QPoint(0, clicked->height())));
+    QCOMPARE(otherList.count(), 0);
 
-    // a chosen entry goes to its box and from there to the search
-    f.Form->SetFindText("4142");
-    f.Form->SetReplaceText("58");
-    QCOMPARE(f.Box("TxtFind")->text(), QString("4142"));
-    QCOMPARE(f.Search.FindBytes, QByteArray::fromHex("4142"));
-    QCOMPARE(f.Search.ReplaceBytes, QByteArray::fromHex("58"));
+    // action: an entry chosen from that list
+    searches ? f.Form->SetFindText("4142") : f.Form->SetReplaceText("4142");
+
+    // check: it goes to its own box, and from there to the search
+    QCOMPARE(f.Box(box)->text(), QString("4142"));
+    QVERIFY(f.Box(otherBox)->text().isEmpty());
+    QCOMPARE(searches ? f.Search.FindBytes : f.Search.ReplaceBytes, QByteArray::fromHex("4142"));
+    QVERIFY((searches ? f.Search.ReplaceBytes : f.Search.FindBytes).isEmpty());
 }
 
 void FindWidgetTest::commandButtonsFollowTheirActions() {

@@ -5,6 +5,7 @@
 #include "StateStreams.h"
 #include "Widget_ScreenSets.h"
 #include "Widget_Template.h"
+#include "platform/File.h"
 #include "vgCustomClasses.h"
 #include "vgHexEditor.h"
 #include "vgMenu.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -27,6 +29,8 @@
 #include <QtEndian>
 #include <QtTest>
 #include <deque>
+#include <functional>
+#include <utility>
 
 using namespace octaro;
 
@@ -41,17 +45,19 @@ public:
 
     QString OpenFileName(QWidget*, const QString&) override { return Next(); }
     QString SaveFileName(QWidget*, const QString&) override { return Next(); }
-    TAnswer Confirm(QWidget*, const QString& text) override {
+    TAnswer Confirm(QWidget*, const QString& text) override { return Answer(text); }
+    TAnswer RetryOrDiscard(QWidget*, const QString& text) override { return Answer(text); }
+    void Info(QWidget*, const QString& text) override { Infos << text; }
+    void Error(QWidget*, const QString& text) override { Errors << text; }
+
+private:
+    TAnswer Answer(const QString& text) {
         Confirmations << text;
         if (Answers.empty()) return Ok;
         TAnswer answer = Answers.front();
         Answers.pop_front();
         return answer;
     }
-    void Info(QWidget*, const QString& text) override { Infos << text; }
-    void Error(QWidget*, const QString& text) override { Errors << text; }
-
-private:
     QString Next() {
         if (FileNames.empty()) return {};
         QString name = FileNames.front();
@@ -59,6 +65,13 @@ private:
         return name;
     }
 };
+
+QByteArray ReadAt(TStateStream& stream, int64_t pos, int count) {
+    QByteArray bytes(count, '\0');
+    stream.SetPos(pos);
+    bytes.resize(stream.Read(bytes.data(), count));
+    return bytes;
+}
 
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
@@ -71,6 +84,25 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     file.write(bytes);
 }
+
+// The main window with a hook into the progress of its long operations and a record of every
+// notification, for what happens while a command runs and how often the user is told.
+class TProbedMainForm : public TMainForm {
+public:
+    using TMainForm::TMainForm;
+
+    std::function<void()> OnProgress; // runs once, at the next progress report
+    QStringList Notifications;
+
+    void WaitProgress(int64_t done, int64_t total) override {
+        TMainForm::WaitProgress(done, total);
+        if (auto hook = std::exchange(OnProgress, nullptr)) hook();
+    }
+    void Notify(const QString& text) override {
+        Notifications << text;
+        TMainForm::Notify(text);
+    }
+};
 
 void Type(QWidget* widget, const QString& text) {
     for (QChar c : text) {
@@ -85,7 +117,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
     TScriptedDialogs* Dialogs = nullptr;
-    std::unique_ptr<TMainForm> Main;
+    std::unique_ptr<TProbedMainForm> Main;
     QTemporaryDir Dir;
 
     QString MakeFile(const QString& name, const QByteArray& bytes) {
@@ -97,6 +129,13 @@ class MainWindowTest : public QObject {
     void Run(const char* action) {
         Main->UpdateActions();
         Main->Action(action)->trigger();
+    }
+    // 01 02 03 04 05 in memory, with 02 03 04 selected.
+    void OpenFiveBytesWithThreeSelected(const QString& name) {
+        Main->OpenFileInMemory(MakeFile(name, QByteArray("\x01\x02\x03\x04\x05", 5)));
+        Main->Editor1->SetCaretPosition(1);
+        Main->Editor1->SetSelCount(3);
+        Main->UpdateActions();
     }
     QByteArray DocumentBytes() {
         TStateStream* stream = Main->CurrentDocument();
@@ -117,7 +156,7 @@ private slots:
     void init() {
         auto dialogs = std::make_unique<TScriptedDialogs>();
         Dialogs = dialogs.get();
-        Main = std::make_unique<TMainForm>(std::move(dialogs));
+        Main = std::make_unique<TProbedMainForm>(std::move(dialogs));
         Main->show();
     }
     void cleanup() {
@@ -246,6 +285,77 @@ private slots:
         QCOMPARE(DocumentBytes(), QByteArray(4, '\x10'));
     }
 
+    // The clipboard keys in a box of a window that is not ours (a file or input dialog) do
+    // what the box does with them, and never touch the document.
+    void aForeignTextBoxKeepsItsClipboardKeys_data() {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("copy") << QKeySequence("Ctrl+C") << "name.bin"
+                              << "name";
+        QTest::newRow("cut") << QKeySequence("Ctrl+X") << ".bin"
+                             << "name";
+        QTest::newRow("paste") << QKeySequence("Ctrl+V") << "pasted.bin"
+                               << "pasted";
+    }
+    void aForeignTextBoxKeepsItsClipboardKeys() {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, box);
+        QFETCH(QString, clipboard);
+        OpenFiveBytesWithThreeSelected("foreign.bin");
+        QApplication::clipboard()->setText("pasted");
+        QDialog dialog(Main.get());
+        dialog.setWindowModality(Qt::ApplicationModal);
+        auto* name = new QLineEdit("name.bin", &dialog);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        name->setFocus();
+        name->setSelection(0, 4);
+
+        // action
+        QTest::keySequence(name, keys);
+
+        // check
+        QCOMPARE(DocumentBytes(), QByteArray("\x01\x02\x03\x04\x05", 5));
+        QCOMPARE(name->text(), box);
+        QCOMPARE(QApplication::clipboard()->text(), clipboard);
+    }
+
+    // A box of a floating widget that had the focus before the editor took it is no target.
+    void theClipboardKeysFollowTheFocus_data() {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("copy") << QKeySequence("Ctrl+C") << QByteArray("\x01\x02\x03\x04\x05", 5)
+                              << "020304";
+        QTest::newRow("cut") << QKeySequence("Ctrl+X") << QByteArray("\x01\x05", 2) << "020304";
+        QTest::newRow("paste") << QKeySequence("Ctrl+V") << QByteArray("\x01\xAA\xBB\x04\x05", 5)
+                               << "AABB";
+    }
+    void theClipboardKeysFollowTheFocus() {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QByteArray, document);
+        QFETCH(QString, clipboard);
+        OpenFiveBytesWithThreeSelected("focus.bin");
+        QApplication::clipboard()->setText("AABB");
+        Main->Action("ActWidgetFind")->trigger();
+        QWidget* find = Main->WidgetContent("ID_FIND");
+        auto* box = find->findChild<QLineEdit*>("TxtFind");
+        QApplication::setActiveWindow(find->window());
+        box->setFocus();
+        box->setText("DEAD");
+        QApplication::setActiveWindow(Main.get());
+        Main->Editor1->setFocus();
+
+        // action
+        QTest::keySequence(Main->Editor1, keys);
+
+        // check
+        QCOMPARE(DocumentBytes(), document);
+        QCOMPARE(QApplication::clipboard()->text(), clipboard);
+        QCOMPARE(box->text(), QString("DEAD"));
+    }
+
     void switchingDocumentsKeepsEachCaretAndSelection() {
         Main->OpenFileInMemory(MakeFile("a.bin", QByteArray(300, 'a')));
         Main->Editor1->SetCaretPosition(120);
@@ -295,6 +405,61 @@ private slots:
         QCOMPARE(ReadFile(copy), QByteArray("Zbc"));
         QCOMPARE(QString::fromStdString(Main->CurrentDocument()->FileName), original);
         QCOMPARE(Main->LastNotification(), QString("document copy created"));
+    }
+
+    void savingOverAnExistingFileAsksFirst_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("fromDisk");
+        QTest::addColumn<int>("answer");
+        for (const char* command : {"ActSaveAs", "ActSaveCopyAs"})
+            for (bool fromDisk : {false, true})
+                for (TDialogs::TAnswer answer : {TDialogs::Ok, TDialogs::Cancel})
+                    QTest::addRow("%s-%s-%s", command, fromDisk ? "file" : "memory",
+                                  answer == TDialogs::Ok ? "ok" : "cancel")
+                        << command << fromDisk << int(answer);
+    }
+    void savingOverAnExistingFileAsksFirst() {
+        QFETCH(QString, command);
+        QFETCH(bool, fromDisk);
+        QFETCH(int, answer);
+        const QString original = MakeFile("mine.bin", "new content");
+        const QString target = MakeFile("theirs.bin", "old");
+        fromDisk ? Main->OpenFileFromDiskStandard(original) : Main->OpenFileInMemory(original);
+        Dialogs->FileNames = {target};
+        Dialogs->Answers = {TDialogs::TAnswer(answer)};
+
+        // action
+        Run(qPrintable(command));
+
+        // check
+        const bool replaced = answer == TDialogs::Ok;
+        QCOMPARE(Dialogs->Confirmations,
+                 QStringList{QuotedName(target) +
+                             "already exists, all its content is about to be replaced"});
+        QCOMPARE(ReadFile(target), replaced ? QByteArray("new content") : QByteArray("old"));
+        const bool moved = replaced && command == "ActSaveAs";
+        QCOMPARE(QString::fromStdString(Main->CurrentDocument()->FileName),
+                 moved ? target : original);
+        QCOMPARE(Main->Notifications.contains("document copy created"),
+                 replaced && command == "ActSaveCopyAs");
+        QVERIFY(Dialogs->Errors.isEmpty());
+    }
+
+    void aFailedCopyIsNotReportedAsCreated_data() {
+        QTest::addColumn<bool>("fromDisk");
+        QTest::newRow("memory") << false;
+        QTest::newRow("file") << true;
+    }
+    void aFailedCopyIsNotReportedAsCreated() {
+        QFETCH(bool, fromDisk);
+        const QString original = MakeFile("copied.bin", "abc");
+        fromDisk ? Main->OpenFileFromDiskStandard(original) : Main->OpenFileInMemory(original);
+        Dialogs->FileNames = {Dir.filePath("no-such-folder/copy.bin")};
+
+        Run("ActSaveCopyAs");
+
+        QCOMPARE(Dialogs->Errors.size(), 1);
+        QVERIFY(!Main->Notifications.contains("document copy created"));
     }
 
     void saveOfGeneratedDataAsksForAName() {
@@ -380,6 +545,88 @@ private slots:
         QCOMPARE(Dialogs->Infos.last(), Main->AppName + " does not save volume or disk copies");
     }
 
+    // A writable volume whose write-back is refused (someone else holds it): the edit stays in
+    // memory, the user is told once, by a notification, never by a box from inside painting.
+    TFile OpenRefusingVolume(const QString& name) {
+        const QString image = MakeFile(name, QByteArray(16 * 512, '\0'));
+        if (!Main->OpenVolume(image, false, 512)) return {};
+        TFile holder = TFile::Open(image.toStdString(), GENERIC_READ,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE, TDisposition::OpenExisting);
+        Main->Editor1->SetOverwriteMode(true);
+        Type(Main->Editor1, "41");
+        Main->Editor1->SetCaretPosition(600); // the next cluster: the edited one is written back
+        return holder;
+    }
+    int RefusalsTold() const {
+        return int(Main->Notifications.filter("could not be written to the volume").size());
+    }
+
+    void aRefusedVolumeWriteBackIsToldOnce() {
+        const TFile holder = OpenRefusingVolume("told.img");
+        QVERIFY(holder.IsValid());
+        QCOMPARE(RefusalsTold(), 1);
+        QVERIFY(Main->Notifications.last().startsWith(QuotedName(Dir.filePath("told.img")) +
+                                                      "changes at 0x0 could not be written"));
+
+        // action: repaints that read both clusters, caret moves across them
+        for (int i = 0; i < 3; ++i) {
+            Main->Editor1->grab();
+            Main->Editor1->SetCaretPosition(i % 2 ? 600 : 3);
+        }
+
+        // check
+        QCOMPARE(RefusalsTold(), 1);
+        QVERIFY(Dialogs->Errors.isEmpty());
+        QCOMPARE(dynamic_cast<TStateDiskStream*>(Main->CurrentDocument())->UnwrittenClusters(),
+                 size_t(1));
+    }
+
+    void closingAVolumeWithRefusedEditsAsks_data() {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<bool>("released"); // the holder lets the volume go before the close
+        QTest::addColumn<bool>("viaWindow");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("written");
+        const int retry = TDialogs::Retry, discard = TDialogs::Discard, cancel = TDialogs::Cancel;
+        QTest::newRow("cancel") << QList<int>{cancel} << false << false << 1 << false << false;
+        QTest::newRow("retry-refused-again")
+            << QList<int>{retry, retry, cancel} << false << false << 3 << false << false;
+        QTest::newRow("discard") << QList<int>{discard} << false << false << 1 << true << false;
+        QTest::newRow("window-cancel")
+            << QList<int>{cancel} << false << true << 1 << false << false;
+        QTest::newRow("volume-free") << QList<int>{} << true << false << 0 << true << true;
+    }
+    void closingAVolumeWithRefusedEditsAsks() {
+        QFETCH(QList<int>, answers);
+        QFETCH(bool, released);
+        QFETCH(bool, viaWindow);
+        QFETCH(int, questions);
+        QFETCH(bool, closed);
+        QFETCH(bool, written);
+        const QString image = Dir.filePath("closing.img");
+        TFile holder = OpenRefusingVolume("closing.img");
+        QVERIFY(holder.IsValid());
+        if (released) holder.Close();
+        const qsizetype asked = Dialogs->Confirmations.size();
+        for (int answer : answers)
+            Dialogs->Answers.push_back(TDialogs::TAnswer(answer));
+
+        // action
+        viaWindow ? void(Main->close()) : Run("ActClose");
+
+        // check
+        QCOMPARE(Dialogs->Confirmations.size() - asked, questions);
+        if (questions)
+            QCOMPARE(Dialogs->Confirmations.last(),
+                     QuotedName(image) + "holds changes the volume refused to take: retry "
+                                         "writing them, discard them, or cancel ?");
+        QCOMPARE(Main->DocumentCount(), closed ? 0 : 1);
+        QCOMPARE(ReadFile(image).at(0), written ? '\x41' : '\0');
+        QCOMPARE(RefusalsTold(), 1);
+        QVERIFY(Dialogs->Errors.isEmpty());
+    }
+
     void commonLimitsReachEveryDocument() {
         Main->OpenFileInMemory(MakeFile("l1.bin", "a"));
         Main->OpenFileInMemory(MakeFile("l2.bin", "b"));
@@ -391,6 +638,37 @@ private slots:
             QCOMPARE(Main->Document(i)->HistoryLimit(), 10);
             QCOMPARE(Main->Document(i)->GroupThresh, uint16_t(4));
         }
+    }
+
+    void theRecyclingWarningComesOncePerRemainingCount() {
+        Main->SetHistoryLimit(20);
+        Main->OpenFileInMemory(MakeFile("recycle.bin", QByteArray(64, '\0')));
+        TStateStream* document = Main->CurrentDocument();
+        auto change = [&] { // one journalled overwrite, one more record pair
+            const char byte = char(document->UndoList().Count());
+            document->SetPos(document->UndoList().Count());
+            document->Overwrite(&byte, 1, true);
+        };
+        while (document->UndoList().Count() < 15)
+            change();
+        auto warnings = [&] {
+            return Main->Notifications.filter("intial changes constant recycling starts in");
+        };
+
+        // action: ticks without a change, another notification between them
+        Main->Updater();
+        Main->Updater();
+        Main->Notify("history cleared");
+        Main->Updater();
+        // check
+        QCOMPARE(warnings(), QStringList{"intial changes constant recycling starts in 5changes"});
+        QCOMPARE(Main->LastNotification(), QString("history cleared"));
+
+        change();
+        Main->Updater();
+        Main->Updater();
+        QCOMPARE(warnings(), (QStringList{"intial changes constant recycling starts in 5changes",
+                                          "intial changes constant recycling starts in 4changes"}));
     }
 
     void messagesQuoteLongPathsShortened() {
@@ -470,6 +748,62 @@ private slots:
         Run("ActFindNext");
         QCOMPARE(Dialogs->Infos.last(),
                  QString("The string to find is empty, operation cancelled"));
+    }
+
+    // Keys, clicks and shortcuts that arrive while a search runs: only Escape gets through.
+    void inputWaitsWhileASearchRuns_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("cancels");
+        // the first Undo takes back the caret's move after the typed byte, the second the byte
+        QTest::newRow("undo-keys") << "Ctrl+Z, Ctrl+Z" << false;
+        QTest::newRow("cut-key") << "Ctrl+X" << false;
+        QTest::newRow("paste-key") << "Ctrl+V" << false;
+        QTest::newRow("save-as-key") << "Ctrl+Alt+S" << false;
+        QTest::newRow("undo-button") << "BtnUndo" << false;
+        QTest::newRow("escape") << "Esc" << true;
+    }
+    void inputWaitsWhileASearchRuns() {
+        QFETCH(QString, input);
+        QFETCH(bool, cancels);
+        Main->Updater(); // the start-up: the widgets docked in the window
+        // longer than one scan block, so that the search reports progress
+        constexpr int64_t size = 100'000'000;
+        auto stream = std::make_unique<TStateMemoryStream>();
+        stream->SetSize(size);
+        stream->SetPos(size - 2);
+        stream->Write("\xAA\xBB", 2);
+        Main->RegisterDocument(std::move(stream), "long data", false);
+        TStateStream* document = Main->CurrentDocument();
+        Type(Main->Editor1, "11"); // a change Undo would take back
+        Main->Editor1->SetSelCount(3);
+        const int64_t selStart = Main->Editor1->SelStart();
+        const QByteArray head = ReadAt(*document, 0, 16);
+        QApplication::clipboard()->setText("4142");
+        const QString saved = Dir.filePath(QTest::currentDataTag() + QString(".bin"));
+        Dialogs->FileNames = {saved};
+        Main->Search.SetFind("AABB");
+        QApplication::setActiveWindow(Main.get());
+        Main->OnProgress = [&] {
+            if (input.startsWith("Btn")) {
+                auto* button = Main->findChild<QAbstractButton*>(input);
+                QTest::mouseClick(button, Qt::LeftButton);
+                QTest::mouseClick(button, Qt::LeftButton);
+            } else {
+                QTest::keySequence(Main.get(), QKeySequence(input));
+            }
+        };
+
+        // action
+        Run("ActFindNext");
+
+        // check
+        QVERIFY(!Main->OnProgress); // the input came while the search ran
+        QCOMPARE(document->GetSize(), size);
+        QCOMPARE(ReadAt(*document, 0, 16), head);
+        QCOMPARE(QApplication::clipboard()->text(), QString("4142"));
+        QVERIFY(!QFileInfo::exists(saved));
+        QCOMPARE(Main->LastNotification(), cancels ? "search cancelled" : "match found");
+        QCOMPARE(Main->Editor1->SelStart(), cancels ? selStart : size - 2);
     }
 
     void shortcutsRunTheCommands() {
