@@ -2,12 +2,15 @@
 
 #include "LongOperationGuard.h"
 #include "StateStream.h"
+#include "platform/File.h"
 #include "vgHexEditor.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <cerrno>
+#include <optional>
 
 namespace octaro {
 
@@ -55,18 +58,36 @@ void Select(TvgHexEditor& editor, int64_t start, qsizetype count) {
 }
 
 // The match of `a` bytes at the position becomes `r`: what both share is overwritten, then the
-// rest of the match is deleted or the rest of `r` inserted; every step journalled.
-void WriteReplacement(TStateStream& stream, int32_t a, const QByteArray& r) {
+// rest of the match is deleted or the rest of `r` inserted; every step journalled. A step the
+// document refuses takes back the steps before it, journal rows included; the result is then
+// the reason.
+std::optional<QString> WriteReplacement(TStateStream& stream, int32_t a, const QByteArray& r) {
     const int64_t m = stream.GetPos();
     const int32_t c = int32_t(r.size());
     const int32_t shared = std::min(a, c);
-    stream.Overwrite(r.constData(), shared, true);
-    // some streams leave the position alone after an overwrite
-    stream.SetPos(m + shared);
-    if (c < a)
-        stream.Delete(a - c, true);
-    else if (c > a)
-        stream.Insert(r.constData() + a, c - a, true);
+    int rows = 0;
+    auto step = [&rows](int32_t done, int32_t wanted) {
+        if (done > 0) ++rows;
+        return done == wanted;
+    };
+    QString refusal;
+    try {
+        bool ok = step(stream.Overwrite(r.constData(), shared, true), shared);
+        // some streams leave the position alone after an overwrite
+        stream.SetPos(m + shared);
+        if (ok && c < a)
+            ok = step(stream.Delete(a - c, true), a - c);
+        else if (ok && c > a)
+            ok = step(stream.Insert(r.constData() + a, c - a, true), c - a);
+        if (ok) return std::nullopt;
+        refusal =
+            QString::fromStdString(FileErrorText(stream.EditError() ? stream.EditError() : EIO));
+    } catch (const std::bad_alloc&) {
+        refusal = QStringLiteral("out of memory");
+    }
+    while (rows-- > 0 && stream.Undo())
+        stream.DeleteChange(stream.HistoryIndex() - 1);
+    return refusal;
 }
 
 } // namespace
@@ -139,13 +160,19 @@ void TFindCommands::ReplaceNext(TvgHexEditor& editor) {
     TStateStream& stream = *editor.Stream();
     const QByteArray replacement = FSearch.Replacement();
     editor.SetCaretPosition(found.Match);
-    WriteReplacement(stream, int32_t(pattern.size()), replacement);
+    const std::optional<QString> refusal =
+        WriteReplacement(stream, int32_t(pattern.size()), replacement);
     // the caret stays on the replacement's first byte, without another journalled move
     stream.SetPos(found.Match);
     editor.UpdateMetrics();
     editor.Realign();
     editor.SyncCaretFromStream();
     FHost.HideWait();
+    if (refusal) {
+        editor.Repaint();
+        FHost.ShowError(QStringLiteral("The match could not be replaced: %1").arg(*refusal));
+        return;
+    }
     Select(editor, found.Match, replacement.size());
     FHost.Notify(QStringLiteral("match found and replaced"));
 }

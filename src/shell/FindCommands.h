@@ -17,6 +17,7 @@ public:
     virtual ~TFindHost() = default;
     virtual void Notify(const QString& text) = 0;
     virtual void ShowInfo(const QString& text) = 0;
+    virtual void ShowError(const QString& text) = 0;
     // The wait layer; ShowWait also clears a cancel request left from an earlier wait.
     virtual void ShowWait(const QString& text) = 0;
     virtual void HideWait() = 0;

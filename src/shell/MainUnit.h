@@ -68,7 +68,7 @@ public:
     void Notify(const QString& text) override;
     TDialogs::TAnswer ConfirmBox(const QString& text);
     void ShowInfo(const QString& text) override;
-    void ShowError(const QString& text);
+    void ShowError(const QString& text) override;
     void ShowWait(const QString& text) override;
     void HideWait() override;
     void WaitProgress(int64_t done, int64_t total) override;

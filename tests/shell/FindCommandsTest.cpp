@@ -17,6 +17,7 @@ class TFakeHost : public TFindHost {
 public:
     void Notify(const QString& text) override { Calls << "Notify: " + text; }
     void ShowInfo(const QString& text) override { Calls << "ShowInfo: " + text; }
+    void ShowError(const QString& text) override { Calls << "ShowError: " + text; }
     void ShowWait(const QString& text) override { Calls << "ShowWait: " + text; }
     void HideWait() override { Calls << "HideWait"; }
     void ShowFindWidget() override { Calls << "ShowFindWidget"; }
@@ -78,6 +79,7 @@ private slots:
     void replaceCases();
     void replaceSearchesAgainFromTheReplacement();
     void replaceWithoutMatchMovesTheCaretOnly();
+    void aRefusedReplacementIsTakenBackAndTold();
     void rangeWalk_data();
     void rangeWalk();
     void cancelledSearch_data();
@@ -328,6 +330,29 @@ void FindCommandsTest::replaceWithoutMatchMovesTheCaretOnly() {
                           "AddRecentReplacement: 59", "HideWait", "Notify: no match"}));
     QCOMPARE(f.Editor->CaretPosition(), 4);
     QCOMPARE(f.Bytes(), Hex("41424344"));
+}
+
+// The replacement is longer than the match: the shared bytes are overwritten, then the document
+// refuses the insert of the rest. The overwrite is taken back, and the journal with it.
+void FindCommandsTest::aRefusedReplacementIsTakenBackAndTold() {
+    struct TNoRoomStream : TStateMemoryStream {
+        int32_t Insert(const void*, int32_t, bool) override { throw std::bad_alloc(); }
+    } stream;
+    TFindFixture f{QByteArray()};
+    stream.Write(Hex("41424344").constData(), 4);
+    f.Editor->SetStream(&stream);
+    f.Editor->SetCaretPosition(0);
+    f.Search.SetFind("4243");
+    f.Search.SetReplace("585960");
+    const int rows = stream.UndoList().Count();
+
+    f.ReplaceNext();
+
+    QCOMPARE(f.Bytes(), Hex("41424344"));
+    QVERIFY(f.Host.Calls.contains("ShowError: The match could not be replaced: out of memory"));
+    QVERIFY(!f.Host.LastNotify().contains("replaced"));
+    QCOMPARE(stream.UndoList().Count(), rows); // the caret move joins the row before it
+    QVERIFY(!f.Editor->CanRedo());
 }
 
 void FindCommandsTest::rangeWalk_data() {
