@@ -79,6 +79,41 @@ void Type(QWidget* widget, const QString& text) {
     }
 }
 
+// Bytes as a test spells them: hexadecimal pairs, and texts with their length byte first.
+QByteArray H(const char* hex) {
+    return QByteArray::fromHex(hex);
+}
+QByteArray S(const QByteArray& text) {
+    return char(text.size()) + text;
+}
+
+// One saved widget of a dock area: sizes and place as 80-bit floats in hexadecimal, a place at
+// the top of the docker left out.
+QByteArray SavedWidget(const char* width, const char* height, const char* top, const char* align,
+                       const char* id) {
+    return H("01") + S("Width") + H("05") + H(width) + S("Height") + H("05") + H(height) +
+           (top ? S("Top") + H("05") + H(top) : QByteArray()) + S("Align") + H("07") + S(align) +
+           S("UniqueID") + H("06") + S(id) + S("WidgetClass") + H("06") + S("TvgDockableWidget") +
+           H("00");
+}
+
+// A dock area of the design, 210 wide and 470 high, with its widgets.
+QByteArray DesignedArea(const char* name, const char* align, const char* point, const char* padding,
+                        char tabOrder, const QByteArray& widgets) {
+    return "TPF0" + S("TvgDockArea") + S(name) +                 //
+           S("Align") + H("07") + S(align) +                     //
+           S("Position.Point") + H("06") + S(point) +            //
+           S("Width") + H("05 00 00 00 00 00 00 00 D2 06 40") +  //
+           S("Height") + H("05 00 00 00 00 00 00 00 EB 07 40") + //
+           S("Padding.Rect") + H("06") + S(padding) +            //
+           S("ClipChildren") + H("09") +                         //
+           S("Hint") + H("06") + S("widget docker") +            //
+           S("ShowHint") + H("09") +                             //
+           S("TabOrder") + H("02") + tabOrder +                  //
+           S("AreaDirection") + H("07") + S("adVertical") +      //
+           S("Widgets") + H("0E") + widgets + H("00") + H("00 00");
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -547,6 +582,33 @@ private slots:
         QVERIFY(!Main->LeftDockArea->HasWidget("ID_FILE"));
         QVERIFY(Main->RightDockArea->HasWidget("ID_DOC"));
         QFile::remove(current);
+    }
+
+    // The screen set of the default arrangement in a 1000 x 480 work area: each designed area
+    // placed by its padding, its widgets docked as wide as the area.
+    void theDefaultArrangementSavesTheDesignedBytes() {
+        Main->resize(Main->size() + QSize(1000, 480) - Main->centralWidget()->size());
+        QTRY_COMPARE(Main->centralWidget()->size(), QSize(1000, 480));
+        Main->Updater();
+        const char* w210 = "00 00 00 00 00 00 00 D2 06 40";
+        // File: half its window's 280; Find fills between File's splitter and Edition's; Edition
+        // half the filling Find's 324 before it came
+        const QByteArray left = DesignedArea(
+            "LeftDockArea", "vaLeft", "(3,5)", "(3,5,0,5)", 0,
+            SavedWidget(w210, "00 00 00 00 00 00 00 8C 06 40", nullptr, "vaTop", "ID_FILE") +
+                SavedWidget(w210, "00 00 00 00 00 00 00 9C 06 40", "00 00 00 00 00 00 00 92 06 40",
+                            "vaClient", "ID_FIND") +
+                SavedWidget(w210, "00 00 00 00 00 00 00 A2 06 40", "00 00 00 00 00 00 00 9A 07 40",
+                            "vaBottom", "ID_EDIT"));
+        const QByteArray right = DesignedArea(
+            "RightDockArea", "vaRight", "(787,5)", "(0,5,3,5)", 4,
+            SavedWidget(w210, "00 00 00 00 00 00 00 EB 07 40", nullptr, "vaClient", "ID_DOC"));
+        QByteArray expected;
+        for (const QByteArray& block : {left, right}) {
+            const qint32 length = qToLittleEndian(qint32(block.size()));
+            expected += QByteArray(reinterpret_cast<const char*>(&length), 4) + block;
+        }
+        QCOMPARE(Main->SaveScreenSet().toHex(' '), expected.toHex(' '));
     }
 
     void aDamagedScreenSetIsReportedAndTheDefaultStays() {
