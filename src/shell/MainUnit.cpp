@@ -292,12 +292,14 @@ bool TMainForm::WaitCancelled() {
 // Where the settings, the editor cache and the recent lists plug in; they arrive with their
 // own issues.
 void TMainForm::DeferredStartup() {
-    Folders = FindAppFolders(AppName);
-    if (!Folders.Error.isEmpty()) {
-        ShowError(Folders.Error);
+    const TAppFolders found = FindAppFolders(AppName);
+    if (!found.Error.isEmpty()) {
+        // no folder of ours is kept: nothing is written into one at exit
+        ShowError(found.Error);
         close();
         return;
     }
+    Folders = found;
     ActDefaultScreenSetExecute();
     LoadScreenSetFile(Folders.AppDataPath + "/CurrentScreenSet.txt");
 }

@@ -558,6 +558,19 @@ private slots:
         QVERIFY(Main->LblEditorInfos->text().startsWith("OFFS: 0x140000000   "));
     }
 
+    void aMissingDataFolderIsReportedOnce() {
+        const QString blocked = Dir.filePath("blocked");
+        WriteFile(blocked, "a file where the data folder should be");
+        const QByteArray before = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", blocked.toUtf8());
+        Main->Updater(); // the deferred start-up: the error, then the window closes
+        qputenv("XDG_DATA_HOME", before);
+        QCOMPARE(Dialogs->Errors,
+                 QStringList{Main->AppName + " datas location not found, application will "
+                                             "stop. Please reinstall the software"});
+        QVERIFY(!Main->isVisible());
+    }
+
     void theFirstTickShowsTheDefaultArrangement() {
         Main->Updater(); // the deferred start-up
         QVERIFY(Main->Folders.Error.isEmpty());
