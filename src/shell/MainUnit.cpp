@@ -30,7 +30,7 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
       FDialogs(dialogs ? std::move(dialogs) : std::make_unique<TStandardDialogs>()) {
     setObjectName("MainForm");
     setWindowTitle("Octaro");
-    AppName = QFileInfo(QCoreApplication::applicationFilePath()).fileName().section('.', 0, 0);
+    AppName = AppNameOf(QCoreApplication::applicationFilePath());
     Editor1 = new TvgHexEditor;
     Editor1->setObjectName("Editor1");
     QFont font("Consolas");
