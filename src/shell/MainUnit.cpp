@@ -47,6 +47,7 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     connect(Action("ActReplaceNext"), &QAction::triggered, this,
             [this] { FFindCommands->ReplaceNext(*Editor1); });
     CreateStatusLine();
+    KeyboardReader = MakeKeyboardReader();
     CreateWidgets();
     CreateCaptionBar();
     FNotifier = new TNotifier(Editor1);
@@ -312,11 +313,8 @@ void TMainForm::Updater() {
         FStarted = true;
         DeferredStartup();
     }
-    const bool shift = QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
-    LblKeyboardstatus->setText(QString("%1 %2 %3")
-                                   .arg(Editor1->OverwriteMode() ? "OVW" : "INS", 5)
-                                   .arg(shift ? "MAJ" : "MIN", 5)
-                                   .arg("NUM", 5));
+    LblKeyboardstatus->setText(
+        KeyboardStatusText(!Editor1->OverwriteMode(), KeyboardReader->Read()));
     if (TStateStream* document = CurrentDocument()) {
         const int count = document->UndoList().Count();
         LblEditorInfos->setText(

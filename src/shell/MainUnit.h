@@ -6,6 +6,7 @@
 #include "FindCommands.h"
 #include "Folders.h"
 #include "HexMetrics.h"
+#include "KeyboardState.h"
 #include "Main_CommonTypes.h"
 #include "SearchStruct.h"
 
@@ -111,6 +112,8 @@ public:
     void UpdateActions();
     QLabel* LblEditorInfos = nullptr;
     QLabel* LblKeyboardstatus = nullptr;
+    // Where the keyboard status reads the lock keys; tests put their own states here.
+    std::unique_ptr<TKeyboardReader> KeyboardReader;
     QLabel* LblHints = nullptr;
     TTemplateWidgetForm* WidgetWindow(const QString& uniqueId) const;
     // A widget's content form, wherever the widget is (floating or docked).

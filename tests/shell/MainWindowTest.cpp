@@ -415,6 +415,35 @@ private slots:
         QCOMPARE(Dialogs->Infos.last(), Main->AppName + " does not save volume or disk copies");
     }
 
+    void theKeyboardStatusFollowsTheLockKeys_data() {
+        QTest::addColumn<bool>("capsLock");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<bool>("numLock");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("all-off") << false << false << false << "  OVW   MIN ARROW";
+        QTest::newRow("caps-lock") << true << false << true << "  OVW   MAJ   NUM";
+        QTest::newRow("shift-held") << false << true << true << "  OVW   MAJ   NUM";
+        QTest::newRow("shift-undoes-caps-lock") << true << true << false << "  OVW   MIN ARROW";
+    }
+    void theKeyboardStatusFollowsTheLockKeys() {
+        QFETCH(bool, capsLock);
+        QFETCH(bool, shift);
+        QFETCH(bool, numLock);
+        QFETCH(QString, status);
+        struct TFixedKeyboard : TKeyboardReader {
+            TKeyboardState State;
+            TKeyboardState Read() const override { return State; }
+        };
+        auto keyboard = std::make_unique<TFixedKeyboard>();
+        keyboard->State = {capsLock, shift, numLock};
+        Main->KeyboardReader = std::move(keyboard);
+        Main->Updater();
+        QCOMPARE(Main->LblKeyboardstatus->text(), status);
+        Main->Editor1->SetOverwriteMode(false);
+        Main->Updater();
+        QCOMPARE(Main->LblKeyboardstatus->text(), "  INS" + status.mid(5));
+    }
+
     void commonLimitsReachEveryDocument() {
         Main->OpenFileInMemory(MakeFile("l1.bin", "a"));
         Main->OpenFileInMemory(MakeFile("l2.bin", "b"));
