@@ -5,6 +5,7 @@
 #include "StateStreams.h"
 #include "Widget_ScreenSets.h"
 #include "Widget_Template.h"
+#include "Widget_file.h"
 #include "vgCustomClasses.h"
 #include "vgHexEditor.h"
 #include "vgMenu.h"
@@ -464,10 +465,37 @@ private slots:
         QCOMPARE(QuotedName("short.bin"), QString("\"short.bin\" "));
     }
 
+    // The mouse over a button or a Documents cell: its hint in the status label, never a
+    // tooltip, and the buttons carry their commands' captions as written.
     void hintsGoToTheStatusLabel() {
-        QStatusTipEvent tip("save current document");
-        QCoreApplication::sendEvent(Main->Editor1, &tip);
-        QCOMPARE(Main->LblHints->text(), QString("save current document"));
+        const QString first = MakeFile("first.bin", "1");
+        const QString second = MakeFile("second.bin", "2");
+        Main->OpenFileInMemory(first);
+        Main->OpenFileInMemory(second);
+        Main->Updater(); // the default arrangement docks File, Edition and Documents
+        auto* newFile = Main->findChild<QToolButton*>("BtnNewFile");
+        auto* open = Main->findChild<QToolButton*>("BtnOpenFileMemory");
+        auto* undo = Main->findChild<QToolButton*>("BtnUndo");
+        auto* byDefault = Main->WidgetContent("ID_SCREEN")->findChild<QToolButton*>("BtnDef");
+        QVERIFY(newFile && open && undo && byDefault);
+        QCOMPARE(newFile->text(), QString("New file..."));
+        QCOMPARE(open->text(), QString("Open file in memory..."));
+        for (QToolButton* button : {newFile, open, undo, byDefault})
+            QVERIFY2(button->toolTip().isEmpty(), qPrintable(button->objectName()));
+
+        QTest::mouseMove(newFile, newFile->rect().center());
+        QCOMPARE(Main->LblHints->text(), QString("create a new file to a specified location"));
+        QTest::mouseMove(undo, undo->rect().center());
+        QCOMPARE(Main->LblHints->text(), QString("undo previous change"));
+
+        auto* list = qobject_cast<TDocumentsWidgetForm*>(Main->WidgetContent("ID_DOC"))->List;
+        for (int row : {1, 0}) {
+            QTest::mouseMove(list->viewport(), list->visualItemRect(list->item(row, 0)).center());
+            QCOMPARE(Main->LblHints->text(), row == 0 ? first : second);
+        }
+        list->scrollToItem(list->item(0, 1)); // the type column lies right of a docked list's view
+        QTest::mouseMove(list->viewport(), list->visualItemRect(list->item(0, 1)).center());
+        QCOMPARE(Main->LblHints->text(), list->item(0, 1)->text());
     }
 
     void droppedFilesOpenWhenTheOptionsSaySo_data() {
