@@ -61,6 +61,11 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
         narrowest = std::min(narrowest, screen->availableGeometry().width());
     if (narrowest != INT_MAX) setMinimumWidth(narrowest / 2);
     qApp->installEventFilter(this);
+    // coming back to the program means coming back to the bytes
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive) Editor1->setFocus();
+            });
     connect(&FUpdateTimer, &QTimer::timeout, this, &TMainForm::Updater);
     FUpdateTimer.start(40);
     UpdateActions();

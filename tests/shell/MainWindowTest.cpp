@@ -640,6 +640,18 @@ private slots:
         QVERIFY(!Main->WidgetWindow("ID_FIND")->isVisible());
     }
 
+    void theEditorTakesTheFocusWhenTheApplicationBecomesActive() {
+        Main->Updater();
+        QApplication::setActiveWindow(Main.get());
+        auto* list = qobject_cast<TDocumentsWidgetForm*>(Main->WidgetContent("ID_DOC"))->List;
+        list->setFocus();
+        QVERIFY(list->hasFocus());
+        emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+        QVERIFY(list->hasFocus());
+        emit qApp->applicationStateChanged(Qt::ApplicationActive);
+        QVERIFY(Main->Editor1->hasFocus());
+    }
+
     void theArrangementInForceComesBackAtTheNextStart() {
         Main->Updater();
         Main->LeftDockArea->UndockAll(); // only Documents stays, on the right
