@@ -160,7 +160,8 @@ private:
     std::vector<std::unique_ptr<TStateStream>> Streams;
     QList<QByteArray> ViewStates;
     QMap<QString, QAction*> FActions;
-    std::vector<TTemplateWidgetForm*> FWidgets; // in the order of the widget list
+    std::vector<TTemplateWidgetForm*> FWidgets;    // in the order of the widget list
+    QList<TTemplateWidgetForm*> FHiddenByMinimize; // floating windows that went down with us
     TDocumentsWidgetForm* FDocumentsForm = nullptr;
     QTimer FUpdateTimer;
     int FConfirmations = 0;

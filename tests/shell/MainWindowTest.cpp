@@ -391,6 +391,19 @@ private slots:
         QVERIFY(Main->close());
     }
 
+    void minimisingTakesTheFloatingWindowsAlong() {
+        Main->Updater(); // Find, among others, docked: its window stays hidden
+        Main->Action("ActWidgetScreenSets")->trigger();
+        TTemplateWidgetForm* floating = Main->WidgetWindow("ID_SCREEN");
+        QVERIFY(floating->isVisible());
+        QTest::mouseClick(Main->findChild<QToolButton*>("BtnMinimize"), Qt::LeftButton);
+        QVERIFY(Main->isMinimized());
+        QVERIFY(!floating->isVisible());
+        Main->showNormal();
+        QVERIFY(floating->isVisible());
+        QVERIFY(!Main->WidgetWindow("ID_FIND")->isVisible());
+    }
+
     void newFileAsksBeforeEmptyingAnExistingOne() {
         const QString path = MakeFile("existing.bin", "data");
         Dialogs->FileNames = {path};
@@ -779,22 +792,67 @@ private slots:
         }
     }
 
+    // Each of the three menus shows its commands in the designed order with the shortcuts in
+    // force (the commands that have no widget yet left out), and opens on a plain left press
+    // on its button, closing the other two.
     void theCaptionBarMenusFollowTheActions() {
-        auto* file = Main->findChild<TvgMenu*>("Menu_File");
-        auto* edit = Main->findChild<TvgMenu*>("Menu_Edit");
-        QVERIFY(file && edit && Main->findChild<TvgMenu*>("Menu_Wins"));
-        QStringList texts;
-        for (TvgMenuItem* item : edit->Items())
-            texts << (item->IsSeparator() ? "-" : item->Text() + " " + item->ShortCutText());
-        QCOMPARE(texts,
-                 (QStringList{"Copy Ctrl+C", "Cut Ctrl+X", "Paste Ctrl+V", "-", "Undo Ctrl+Z",
-                              "Redo Ctrl+Y", "-", "Delete history Ctrl+H", "-", "Find next F3",
-                              "Replace next Ctrl+Alt+F", "Select all Ctrl+A"}));
+        const struct {
+            const char* Button;
+            const char* Caption;
+            const char* Menu;
+            int Width;
+            QStringList Items;
+        } menus[] = {
+            {"BtnMenuFile",
+             "File",
+             "Menu_File",
+             290,
+             {"New file... Ctrl+Alt+N", "-", "Open file in memory... Ctrl+O",
+              "Open file from disk... Ctrl+Alt+O", "-", "Save document Ctrl+S",
+              "Save document as... Ctrl+Alt+S", "Save a document copy as...", "-",
+              "Close document Ctrl+W", "-", "Shell open Shift+F9"}},
+            {"BtnMenuEdit",
+             "Edit",
+             "Menu_Edit",
+             224,
+             {"Copy Ctrl+C", "Cut Ctrl+X", "Paste Ctrl+V", "-", "Undo Ctrl+Z", "Redo Ctrl+Y", "-",
+              "Delete history Ctrl+H", "-", "Find next F3", "Replace next Ctrl+Alt+F",
+              "Select all Ctrl+A"}},
+            {"BtnMenuWins",
+             "Windows",
+             "Menu_Wins",
+             307,
+             {"Edition Alt+F2", "File actions Alt+F3", "Find/replace/goto Ctrl+F",
+              "Documents list Alt+F6", "Screen sets Ctrl+Alt+F5", "-", "Load default screen set"}},
+        };
         Main->UpdateActions();
-        QVERIFY(!edit->Items()[4]->isEnabled()); // Undo without a document
-        QTest::mouseClick(Main->findChild<QToolButton*>("BtnMenuEdit"), Qt::LeftButton);
-        QVERIFY(edit->IsOpen());
-        QVERIFY(!file->IsOpen());
+        for (const auto& spec : menus) {
+            auto* menu = Main->findChild<TvgMenu*>(spec.Menu);
+            QVERIFY2(menu, spec.Menu);
+            QStringList texts;
+            for (TvgMenuItem* item : menu->Items())
+                texts
+                    << (item->IsSeparator()
+                            ? "-"
+                            : QStringList{item->Text(), item->ShortCutText()}.join(' ').trimmed());
+            QCOMPARE(texts, spec.Items);
+            QCOMPARE(menu->Width(), double(spec.Width));
+        }
+        QVERIFY(!Main->findChild<TvgMenu*>("Menu_Edit")->Items()[4]->isEnabled()); // no document
+        for (const auto& spec : menus) {
+            auto* button = Main->findChild<QToolButton*>(spec.Button);
+            QCOMPARE(button->text(), QString(spec.Caption));
+            QTest::mousePress(button, Qt::LeftButton); // no release: a press alone opens
+            for (const auto& other : menus)
+                QCOMPARE(Main->findChild<TvgMenu*>(other.Menu)->IsOpen(), &other == &spec);
+            QTest::mouseRelease(button, Qt::LeftButton);
+            QVERIFY(Main->findChild<TvgMenu*>(spec.Menu)->IsOpen());
+        }
+        for (Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
+            Main->findChild<TvgMenu*>("Menu_Wins")->close();
+            QTest::mousePress(Main->findChild<QToolButton*>("BtnMenuFile"), other);
+            QVERIFY(!Main->findChild<TvgMenu*>("Menu_File")->IsOpen());
+        }
     }
 
     void selectAllAndPurge() {
