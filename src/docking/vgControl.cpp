@@ -45,14 +45,11 @@ void TvgControl::SetHeight(double height) {
     Changed();
 }
 
-QRect TvgControl::ClientRect() const {
+QMargins TvgControl::PaddingPixels() const {
     const QMarginsF padding = FPadding.Margins();
     const auto edge = [](double value) { return ToPixels(value, -QWIDGETSIZE_MAX).value_or(0); };
-    const int left = edge(padding.left());
-    const int top = edge(padding.top());
-    const int width = std::max(0, this->width() - left - edge(padding.right()));
-    const int height = std::max(0, this->height() - top - edge(padding.bottom()));
-    return QRect(left, top, width, height);
+    return QMargins(edge(padding.left()), edge(padding.top()), edge(padding.right()),
+                    edge(padding.bottom()));
 }
 
 void TvgControl::Realign() {
@@ -62,7 +59,7 @@ void TvgControl::Realign() {
         auto* child = qobject_cast<TvgControl*>(object);
         if (!child || child->isWindow() || child->isHidden()) continue;
         children.push_back(child);
-        items.push_back({child->Align(), child->geometry()});
+        items.push_back({child->Align(), child->geometry(), child->PaddingPixels()});
     }
     AlignItems(ClientRect(), items);
     for (size_t i = 0; i < children.size(); ++i) {

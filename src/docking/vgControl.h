@@ -44,7 +44,9 @@ public:
     void SetWidth(double width);
     double Height() const { return height(); }
     void SetHeight(double height);
+    // The room the parent leaves around the control when it aligns it.
     TvgBounds* Padding() { return &FPadding; }
+    QMargins PaddingPixels() const;
     bool ClipChildren() const { return FClipChildren; }
     void SetClipChildren(bool clip) { FClipChildren = clip; }
     // Shown in the status line while the mouse is over the control.
@@ -55,8 +57,8 @@ public:
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int order) { FTabOrder = order; }
 
-    // The area the aligned children share: the control minus its padding.
-    QRect ClientRect() const;
+    // The area the aligned children share: the whole control.
+    QRect ClientRect() const { return rect(); }
     // Places the aligned children (not hidden ones); synchronous, so hidden trees are laid out
     // too. A control realigns after each change of its own size or alignment and its parent
     // control realigns with it.
@@ -66,7 +68,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The parent control places this one anew after a change of its geometry or alignment.
+    friend class TvgBounds;
+    // The parent control places this one anew after a change of its geometry, alignment or
+    // padding.
     void Changed();
 
     TvgAlign FAlign = vaNone;

@@ -55,7 +55,7 @@ void TvgBounds::SetRect(const QString& text) {
 
 void TvgBounds::SetMargins(const QMarginsF& margins) {
     FMargins = margins;
-    FOwner.Realign();
+    FOwner.Changed();
 }
 
 } // namespace octaro

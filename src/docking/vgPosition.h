@@ -36,7 +36,7 @@ private:
     bool FMalformed = false;
 };
 
-// The control's inner padding: its aligned children stay inside it.
+// The control's padding: the room its parent leaves around it when it aligns it.
 class TvgBounds : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString Rect READ Rect WRITE SetRect)

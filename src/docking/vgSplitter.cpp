@@ -27,7 +27,10 @@ int TvgSplitter::FreeSpace() const {
         const TvgAlign align = sibling->Align();
         const bool sameAxis = Vertical() ? (align == vaTop || align == vaBottom)
                                          : (align == vaLeft || align == vaRight);
-        if (sameAxis) free -= Extent(*sibling);
+        if (!sameAxis) continue;
+        const QMargins padding = sibling->PaddingPixels();
+        free -= Extent(*sibling) +
+                (Vertical() ? padding.top() + padding.bottom() : padding.left() + padding.right());
     }
     return std::max(0, free);
 }

@@ -27,6 +27,10 @@ bool MakeFolders(const QString& root, const QStringList& children) {
 
 } // namespace
 
+QString AppNameOf(const QString& executablePath) {
+    return QFileInfo(executablePath).fileName().section('.', 0, 0);
+}
+
 TAppFolders FindAppFolders(const QString& appName) {
     TAppFolders folders;
     folders.AppDataPath = ConfiguredFolder(appName, "DataPath");

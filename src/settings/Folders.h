@@ -16,6 +16,9 @@ struct TAppFolders {
     QString SlideShowDir() const { return AppDocsPath + "/SlideShow"; }
 };
 
+// The name the folders are found by: the executable's file name cut at its first ".".
+QString AppNameOf(const QString& executablePath);
+
 // The folders for `appName`: the keys "DataPath" and "DocsPath" of the read-only file
 // $XDG_CONFIG_HOME/<appName>/<appName>.conf when they name existing folders, otherwise
 // $XDG_DATA_HOME/<appName> and the documents folder + /<appName>. A missing default folder is

@@ -120,6 +120,10 @@ bool TCaptionBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == FWatched &&
         (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::WindowStateChange))
         UpdateFromWindow();
+    if (watched == FWatched && event->type() == QEvent::WindowStateChange) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if ((change->oldState() & Qt::WindowMinimized) && !FWatched->isMinimized()) emit Restored();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

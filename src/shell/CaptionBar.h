@@ -30,6 +30,8 @@ public:
 signals:
     // Sent before the window minimises, so floating tool windows can go with it.
     void Minimizing();
+    // Sent when the window leaves the minimised state, so they can come back.
+    void Restored();
 
 protected:
     bool event(QEvent* event) override;

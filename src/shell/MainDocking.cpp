@@ -62,7 +62,7 @@ void TMainForm::CreateWorkArea() {
     auto* work = new TvgControl(this);
     work->setObjectName("WorkArea");
     LeftDockArea = MakeDockArea(work, "LeftDockArea", vaLeft, "(3,5,0,5)");
-    MakeSplitter(work, "Splitter1", LeftDockArea, vaLeft);
+    TvgControl* splitter1 = MakeSplitter(work, "Splitter1", LeftDockArea, vaLeft);
     auto* centre = new TvgControl(work);
     centre->setObjectName("CentrePanel");
     centre->SetAlign(vaClient);
@@ -70,7 +70,12 @@ void TMainForm::CreateWorkArea() {
     layout->setContentsMargins(0, 5, 0, 5);
     layout->addWidget(Editor1);
     RightDockArea = MakeDockArea(work, "RightDockArea", vaRight, "(0,5,3,5)");
-    MakeSplitter(work, "Splitter2", RightDockArea, vaRight);
+    TvgControl* splitter2 = MakeSplitter(work, "Splitter2", RightDockArea, vaRight);
+    // the tab order of the controls as they stand from left to right
+    int tabOrder = 0;
+    for (TvgControl* control : std::initializer_list<TvgControl*>{LeftDockArea, splitter1, centre,
+                                                                  splitter2, RightDockArea})
+        control->SetTabOrder(tabOrder++);
     for (TvgDockArea* area : {LeftDockArea, RightDockArea}) {
         area->OnWantWidget = [this](TvgDockArea& a, const TWidgetBackup& backup) {
             return DockAreaWantWidget(a, backup);

@@ -1,11 +1,13 @@
 // The window's own caption bar with the "File", "Edit" and "Windows" menus.
 #include "CaptionBar.h"
+#include "CaptionMenus.h"
 #include "MainUnit.h"
 #include "Widget_Template.h"
 #include "vgMenu.h"
 
 #include <QAction>
 #include <QToolButton>
+#include <utility>
 
 namespace octaro {
 
@@ -47,6 +49,7 @@ void TMainForm::CreateCaptionBar() {
     setWindowFlag(Qt::FramelessWindowHint);
     auto* bar = new TCaptionBar(this);
     bar->setObjectName("CaptionBar");
+    auto* menus = new TCaptionMenus(this);
     for (const TMenuSpec& spec : kMenus) {
         auto* menu = new TvgMenu(this);
         menu->setObjectName(spec.Menu);
@@ -67,13 +70,21 @@ void TMainForm::CreateCaptionBar() {
         button->setObjectName(spec.Button);
         button->setText(spec.Caption);
         button->setAutoRaise(true);
-        connect(button, &QToolButton::clicked, menu, [menu, button] { menu->Popup(button); });
+        menus->Add(button, menu);
         bar->AddLeftWidget(button);
     }
-    // floating tool windows go down with the main window
+    // floating tool windows go down with the main window and come back with it
     connect(bar, &TCaptionBar::Minimizing, this, [this] {
+        FHiddenByMinimize.clear();
         for (TTemplateWidgetForm* window : FWidgets)
-            window->hide();
+            if (window->isVisible()) {
+                FHiddenByMinimize << window;
+                window->hide();
+            }
+    });
+    connect(bar, &TCaptionBar::Restored, this, [this] {
+        for (TTemplateWidgetForm* window : std::exchange(FHiddenByMinimize, {}))
+            window->show();
     });
     setMenuWidget(bar);
 }

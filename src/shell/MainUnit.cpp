@@ -30,7 +30,7 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
       FDialogs(dialogs ? std::move(dialogs) : std::make_unique<TStandardDialogs>()) {
     setObjectName("MainForm");
     setWindowTitle("Octaro");
-    AppName = QFileInfo(QCoreApplication::applicationFilePath()).fileName().section('.', 0, 0);
+    AppName = AppNameOf(QCoreApplication::applicationFilePath());
     Editor1 = new TvgHexEditor;
     Editor1->setObjectName("Editor1");
     QFont font("Consolas");
@@ -48,6 +48,7 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     connect(Action("ActReplaceNext"), &QAction::triggered, this,
             [this] { FFindCommands->ReplaceNext(*Editor1); });
     CreateStatusLine();
+    KeyboardReader = MakeKeyboardReader();
     CreateWidgets();
     CreateCaptionBar();
     FNotifier = new TNotifier(Editor1);
@@ -61,6 +62,11 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
         narrowest = std::min(narrowest, screen->availableGeometry().width());
     if (narrowest != INT_MAX) setMinimumWidth(narrowest / 2);
     qApp->installEventFilter(this);
+    // coming back to the program means coming back to the bytes
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive) Editor1->setFocus();
+            });
     connect(&FUpdateTimer, &QTimer::timeout, this, &TMainForm::Updater);
     FUpdateTimer.start(40);
     UpdateActions();
@@ -296,12 +302,14 @@ bool TMainForm::WaitCancelled() {
 // Where the settings, the editor cache and the recent lists plug in; they arrive with their
 // own issues.
 void TMainForm::DeferredStartup() {
-    Folders = FindAppFolders(AppName);
-    if (!Folders.Error.isEmpty()) {
-        ShowError(Folders.Error);
+    const TAppFolders found = FindAppFolders(AppName);
+    if (!found.Error.isEmpty()) {
+        // no folder of ours is kept: nothing is written into one at exit
+        ShowError(found.Error);
         close();
         return;
     }
+    Folders = found;
     ActDefaultScreenSetExecute();
     LoadScreenSetFile(Folders.AppDataPath + "/CurrentScreenSet.txt");
 }
@@ -314,11 +322,8 @@ void TMainForm::Updater() {
         FStarted = true;
         DeferredStartup();
     }
-    const bool shift = QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
-    LblKeyboardstatus->setText(QString("%1 %2 %3")
-                                   .arg(Editor1->OverwriteMode() ? "OVW" : "INS", 5)
-                                   .arg(shift ? "MAJ" : "MIN", 5)
-                                   .arg("NUM", 5));
+    LblKeyboardstatus->setText(
+        KeyboardStatusText(!Editor1->OverwriteMode(), KeyboardReader->Read()));
     if (TStateStream* document = CurrentDocument()) {
         const int count = document->UndoList().Count();
         LblEditorInfos->setText(

@@ -6,6 +6,7 @@
 #include "FindCommands.h"
 #include "Folders.h"
 #include "HexMetrics.h"
+#include "KeyboardState.h"
 #include "Main_CommonTypes.h"
 #include "SearchStruct.h"
 
@@ -114,6 +115,8 @@ public:
     void UpdateActions();
     QLabel* LblEditorInfos = nullptr;
     QLabel* LblKeyboardstatus = nullptr;
+    // Where the keyboard status reads the lock keys; tests put their own states here.
+    std::unique_ptr<TKeyboardReader> KeyboardReader;
     QLabel* LblHints = nullptr;
     TTemplateWidgetForm* WidgetWindow(const QString& uniqueId) const;
     // A widget's content form, wherever the widget is (floating or docked).
@@ -167,7 +170,8 @@ private:
     std::vector<std::unique_ptr<TStateStream>> Streams;
     QList<QByteArray> ViewStates;
     QMap<QString, QAction*> FActions;
-    std::vector<TTemplateWidgetForm*> FWidgets; // in the order of the widget list
+    std::vector<TTemplateWidgetForm*> FWidgets;    // in the order of the widget list
+    QList<TTemplateWidgetForm*> FHiddenByMinimize; // floating windows that went down with us
     TDocumentsWidgetForm* FDocumentsForm = nullptr;
     QTimer FUpdateTimer;
     int FConfirmations = 0;

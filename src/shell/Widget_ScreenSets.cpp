@@ -1,12 +1,13 @@
 #include "Widget_ScreenSets.h"
 
+#include "ActionButton.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace octaro {
@@ -16,9 +17,8 @@ TScreenSetsWidgetForm::TScreenSetsWidgetForm(THost host, QAction* defaultScreenS
     setObjectName("ScreenSetsWidgetForm");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* btnDef = new QToolButton(this);
+    auto* btnDef = new TActionButton(defaultScreenSet, this);
     btnDef->setObjectName("BtnDef");
-    btnDef->setDefaultAction(defaultScreenSet);
     btnDef->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     List = new QListWidget(this);
     List->setObjectName("List");

@@ -1,12 +1,15 @@
 #include "Widget_file.h"
 
+#include "ActionButton.h"
+
 #include <QAction>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStatusTipEvent>
 #include <QTableWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace octaro {
@@ -26,9 +29,7 @@ TActionsWidgetForm::TActionsWidgetForm(const QString& name, const QList<TGroup>&
         grid->setSpacing(3);
         for (int i = 0; i < group.Actions.size(); ++i) {
             QAction* action = group.Actions[i];
-            auto* button = new QToolButton(box);
-            button->setDefaultAction(action);
-            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            auto* button = new TActionButton(action, box);
             button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             button->setObjectName("Btn" + action->objectName().mid(3));
             grid->addWidget(button, i / columns, i % columns);
@@ -60,7 +61,10 @@ TDocumentsWidgetForm::TDocumentsWidgetForm(QWidget* parent) : QWidget(parent) {
     });
     // the cell under the mouse shows its text as the hint
     connect(List, &QTableWidget::cellEntered, this, [this](int row, int column) {
-        if (QTableWidgetItem* item = List->item(row, column)) List->setStatusTip(item->text());
+        if (QTableWidgetItem* item = List->item(row, column)) {
+            QStatusTipEvent hint(item->text());
+            QCoreApplication::sendEvent(List->viewport(), &hint);
+        }
     });
     resize(420, 220);
 }

@@ -1,5 +1,6 @@
-// A dock area as a component stream: the bytes of a saved area, layouts that come back as they
-// were saved, items naming no widget or one widget twice, and damaged or cut streams.
+// A dock area as a component stream: layouts that come back as they were saved, items naming
+// no widget or one widget twice, and damaged or cut streams. The bytes of the designed areas are
+// checked on the main window's own.
 #include "BinaryWriter.h"
 #include "DockFixture.h"
 #include "FilerErrors.h"
@@ -62,21 +63,6 @@ QList<QRect> Places(const TvgDockArea* area) {
     return places;
 }
 
-// The left area of the design with the File widget docked at its top.
-void DesignLeftArea(TDockFixture& fixture) {
-    TvgDockArea* area = fixture.Left;
-    area->SetAlign(vaLeft);
-    area->Position()->SetPoint("(3,5)");
-    area->SetWidth(210);
-    area->SetHeight(480);
-    area->Padding()->SetRect("(3,5,0,5)");
-    area->SetClipChildren(true);
-    area->SetHint("widget docker");
-    area->SetShowHint(true);
-    area->SetTabOrder(0);
-    fixture.Add(area, "ID_FILE", vaTop);
-}
-
 // An arrangement with a collapsed widget and a widened area on the left.
 void CustomArrangement(TDockFixture& fixture) {
     fixture.Add(fixture.Left, "ID_FILE", vaTop);
@@ -117,36 +103,6 @@ class DockLayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void savedAreaIsByteExact() {
-        TDockFixture fixture;
-        DesignLeftArea(fixture);
-        QByteArray saved;
-        fixture.Left->SaveLayout(saved);
-        // the docker is 207 wide inside the padding; File is half its window's 280 high
-        const QByteArray expected =
-            "TPF0" + H("0B") + "TvgDockArea" + H("0C") + "LeftDockArea" + //
-            H("05") + "Align" + H("07 06") + "vaLeft" +                   //
-            H("0E") + "Position.Point" + H("06 05") + "(3,5)" +           //
-            H("05") + "Width" + H("05 00 00 00 00 00 00 00 D2 06 40") +   //
-            H("06") + "Height" + H("05 00 00 00 00 00 00 00 F0 07 40") +  //
-            H("0C") + "Padding.Rect" + H("06 09") + "(3,5,0,5)" +         //
-            H("0C") + "ClipChildren" + H("09") +                          //
-            H("04") + "Hint" + H("06 0D") + "widget docker" +             //
-            H("08") + "ShowHint" + H("09") +                              //
-            H("08") + "TabOrder" + H("02 00") +                           //
-            H("0D") + "AreaDirection" + H("07 0A") + "adVertical" +       //
-            H("07") + "Widgets" + H("0E") +                               //
-            H("01") +                                                     //
-            H("05") + "Width" + H("05 00 00 00 00 00 00 00 CF 06 40") +   //
-            H("06") + "Height" + H("05 00 00 00 00 00 00 00 8C 06 40") +  //
-            H("05") + "Align" + H("07 05") + "vaTop" +                    //
-            H("08") + "UniqueID" + H("06 07") + "ID_FILE" +               //
-            H("0B") + "WidgetClass" + H("06 11") + "TvgDockableWidget" +  //
-            H("00") +                                                     //
-            H("00") + H("00 00"); // end of the collection, of the properties, of the children
-        QCOMPARE(saved.toHex(' '), expected.toHex(' '));
-    }
-
     void emptyAreaSavesAnEmptyCollectionAndLoadsEmpty() {
         TDockFixture fixture;
         fixture.Right->SetWidth(150);

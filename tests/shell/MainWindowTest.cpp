@@ -5,6 +5,7 @@
 #include "StateStreams.h"
 #include "Widget_ScreenSets.h"
 #include "Widget_Template.h"
+#include "Widget_file.h"
 #include "platform/File.h"
 #include "vgCustomClasses.h"
 #include "vgHexEditor.h"
@@ -109,6 +110,41 @@ void Type(QWidget* widget, const QString& text) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(widget, &press);
     }
+}
+
+// Bytes as a test spells them: hexadecimal pairs, and texts with their length byte first.
+QByteArray H(const char* hex) {
+    return QByteArray::fromHex(hex);
+}
+QByteArray S(const QByteArray& text) {
+    return char(text.size()) + text;
+}
+
+// One saved widget of a dock area: sizes and place as 80-bit floats in hexadecimal, a place at
+// the top of the docker left out.
+QByteArray SavedWidget(const char* width, const char* height, const char* top, const char* align,
+                       const char* id) {
+    return H("01") + S("Width") + H("05") + H(width) + S("Height") + H("05") + H(height) +
+           (top ? S("Top") + H("05") + H(top) : QByteArray()) + S("Align") + H("07") + S(align) +
+           S("UniqueID") + H("06") + S(id) + S("WidgetClass") + H("06") + S("TvgDockableWidget") +
+           H("00");
+}
+
+// A dock area of the design, 210 wide and 470 high, with its widgets.
+QByteArray DesignedArea(const char* name, const char* align, const char* point, const char* padding,
+                        char tabOrder, const QByteArray& widgets) {
+    return "TPF0" + S("TvgDockArea") + S(name) +                 //
+           S("Align") + H("07") + S(align) +                     //
+           S("Position.Point") + H("06") + S(point) +            //
+           S("Width") + H("05 00 00 00 00 00 00 00 D2 06 40") +  //
+           S("Height") + H("05 00 00 00 00 00 00 00 EB 07 40") + //
+           S("Padding.Rect") + H("06") + S(padding) +            //
+           S("ClipChildren") + H("09") +                         //
+           S("Hint") + H("06") + S("widget docker") +            //
+           S("ShowHint") + H("09") +                             //
+           S("TabOrder") + H("02") + tabOrder +                  //
+           S("AreaDirection") + H("07") + S("adVertical") +      //
+           S("Widgets") + H("0E") + widgets + H("00") + H("00 00");
 }
 
 } // namespace
@@ -520,6 +556,19 @@ private slots:
         QVERIFY(Main->close());
     }
 
+    void minimisingTakesTheFloatingWindowsAlong() {
+        Main->Updater(); // Find, among others, docked: its window stays hidden
+        Main->Action("ActWidgetScreenSets")->trigger();
+        TTemplateWidgetForm* floating = Main->WidgetWindow("ID_SCREEN");
+        QVERIFY(floating->isVisible());
+        QTest::mouseClick(Main->findChild<QToolButton*>("BtnMinimize"), Qt::LeftButton);
+        QVERIFY(Main->isMinimized());
+        QVERIFY(!floating->isVisible());
+        Main->showNormal();
+        QVERIFY(floating->isVisible());
+        QVERIFY(!Main->WidgetWindow("ID_FIND")->isVisible());
+    }
+
     void newFileAsksBeforeEmptyingAnExistingOne() {
         const QString path = MakeFile("existing.bin", "data");
         Dialogs->FileNames = {path};
@@ -627,6 +676,35 @@ private slots:
         QVERIFY(Dialogs->Errors.isEmpty());
     }
 
+    void theKeyboardStatusFollowsTheLockKeys_data() {
+        QTest::addColumn<bool>("capsLock");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<bool>("numLock");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("all-off") << false << false << false << "  OVW   MIN ARROW";
+        QTest::newRow("caps-lock") << true << false << true << "  OVW   MAJ   NUM";
+        QTest::newRow("shift-held") << false << true << true << "  OVW   MAJ   NUM";
+        QTest::newRow("shift-undoes-caps-lock") << true << true << false << "  OVW   MIN ARROW";
+    }
+    void theKeyboardStatusFollowsTheLockKeys() {
+        QFETCH(bool, capsLock);
+        QFETCH(bool, shift);
+        QFETCH(bool, numLock);
+        QFETCH(QString, status);
+        struct TFixedKeyboard : TKeyboardReader {
+            TKeyboardState State;
+            TKeyboardState Read() const override { return State; }
+        };
+        auto keyboard = std::make_unique<TFixedKeyboard>();
+        keyboard->State = {capsLock, shift, numLock};
+        Main->KeyboardReader = std::move(keyboard);
+        Main->Updater();
+        QCOMPARE(Main->LblKeyboardstatus->text(), status);
+        Main->Editor1->SetOverwriteMode(false);
+        Main->Updater();
+        QCOMPARE(Main->LblKeyboardstatus->text(), "  INS" + status.mid(5));
+    }
+
     void commonLimitsReachEveryDocument() {
         Main->OpenFileInMemory(MakeFile("l1.bin", "a"));
         Main->OpenFileInMemory(MakeFile("l2.bin", "b"));
@@ -678,10 +756,37 @@ private slots:
         QCOMPARE(QuotedName("short.bin"), QString("\"short.bin\" "));
     }
 
+    // The mouse over a button or a Documents cell: its hint in the status label, never a
+    // tooltip, and the buttons carry their commands' captions as written.
     void hintsGoToTheStatusLabel() {
-        QStatusTipEvent tip("save current document");
-        QCoreApplication::sendEvent(Main->Editor1, &tip);
-        QCOMPARE(Main->LblHints->text(), QString("save current document"));
+        const QString first = MakeFile("first.bin", "1");
+        const QString second = MakeFile("second.bin", "2");
+        Main->OpenFileInMemory(first);
+        Main->OpenFileInMemory(second);
+        Main->Updater(); // the default arrangement docks File, Edition and Documents
+        auto* newFile = Main->findChild<QToolButton*>("BtnNewFile");
+        auto* open = Main->findChild<QToolButton*>("BtnOpenFileMemory");
+        auto* undo = Main->findChild<QToolButton*>("BtnUndo");
+        auto* byDefault = Main->WidgetContent("ID_SCREEN")->findChild<QToolButton*>("BtnDef");
+        QVERIFY(newFile && open && undo && byDefault);
+        QCOMPARE(newFile->text(), QString("New file..."));
+        QCOMPARE(open->text(), QString("Open file in memory..."));
+        for (QToolButton* button : {newFile, open, undo, byDefault})
+            QVERIFY2(button->toolTip().isEmpty(), qPrintable(button->objectName()));
+
+        QTest::mouseMove(newFile, newFile->rect().center());
+        QCOMPARE(Main->LblHints->text(), QString("create a new file to a specified location"));
+        QTest::mouseMove(undo, undo->rect().center());
+        QCOMPARE(Main->LblHints->text(), QString("undo previous change"));
+
+        auto* list = qobject_cast<TDocumentsWidgetForm*>(Main->WidgetContent("ID_DOC"))->List;
+        for (int row : {1, 0}) {
+            QTest::mouseMove(list->viewport(), list->visualItemRect(list->item(row, 0)).center());
+            QCOMPARE(Main->LblHints->text(), row == 0 ? first : second);
+        }
+        list->scrollToItem(list->item(0, 1)); // the type column lies right of a docked list's view
+        QTest::mouseMove(list->viewport(), list->visualItemRect(list->item(0, 1)).center());
+        QCOMPARE(Main->LblHints->text(), list->item(0, 1)->text());
     }
 
     void droppedFilesOpenWhenTheOptionsSaySo_data() {
@@ -857,6 +962,19 @@ private slots:
         QVERIFY(Main->LblEditorInfos->text().startsWith("OFFS: 0x140000000   "));
     }
 
+    void aMissingDataFolderIsReportedOnce() {
+        const QString blocked = Dir.filePath("blocked");
+        WriteFile(blocked, "a file where the data folder should be");
+        const QByteArray before = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", blocked.toUtf8());
+        Main->Updater(); // the deferred start-up: the error, then the window closes
+        qputenv("XDG_DATA_HOME", before);
+        QCOMPARE(Dialogs->Errors,
+                 QStringList{Main->AppName + " datas location not found, application will "
+                                             "stop. Please reinstall the software"});
+        QVERIFY(!Main->isVisible());
+    }
+
     void theFirstTickShowsTheDefaultArrangement() {
         Main->Updater(); // the deferred start-up
         QVERIFY(Main->Folders.Error.isEmpty());
@@ -867,6 +985,18 @@ private slots:
         QVERIFY(!Main->WidgetWindow("ID_FIND")->isVisible()); // docked: its window stays hidden
         Main->Action("ActWidgetFind")->trigger();
         QVERIFY(!Main->WidgetWindow("ID_FIND")->isVisible());
+    }
+
+    void theEditorTakesTheFocusWhenTheApplicationBecomesActive() {
+        Main->Updater();
+        QApplication::setActiveWindow(Main.get());
+        auto* list = qobject_cast<TDocumentsWidgetForm*>(Main->WidgetContent("ID_DOC"))->List;
+        list->setFocus();
+        QVERIFY(list->hasFocus());
+        emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+        QVERIFY(list->hasFocus());
+        emit qApp->applicationStateChanged(Qt::ApplicationActive);
+        QVERIFY(Main->Editor1->hasFocus());
     }
 
     void theArrangementInForceComesBackAtTheNextStart() {
@@ -881,6 +1011,33 @@ private slots:
         QVERIFY(!Main->LeftDockArea->HasWidget("ID_FILE"));
         QVERIFY(Main->RightDockArea->HasWidget("ID_DOC"));
         QFile::remove(current);
+    }
+
+    // The screen set of the default arrangement in a 1000 x 480 work area: each designed area
+    // placed by its padding, its widgets docked as wide as the area.
+    void theDefaultArrangementSavesTheDesignedBytes() {
+        Main->resize(Main->size() + QSize(1000, 480) - Main->centralWidget()->size());
+        QTRY_COMPARE(Main->centralWidget()->size(), QSize(1000, 480));
+        Main->Updater();
+        const char* w210 = "00 00 00 00 00 00 00 D2 06 40";
+        // File: half its window's 280; Find fills between File's splitter and Edition's; Edition
+        // half the filling Find's 324 before it came
+        const QByteArray left = DesignedArea(
+            "LeftDockArea", "vaLeft", "(3,5)", "(3,5,0,5)", 0,
+            SavedWidget(w210, "00 00 00 00 00 00 00 8C 06 40", nullptr, "vaTop", "ID_FILE") +
+                SavedWidget(w210, "00 00 00 00 00 00 00 9C 06 40", "00 00 00 00 00 00 00 92 06 40",
+                            "vaClient", "ID_FIND") +
+                SavedWidget(w210, "00 00 00 00 00 00 00 A2 06 40", "00 00 00 00 00 00 00 9A 07 40",
+                            "vaBottom", "ID_EDIT"));
+        const QByteArray right = DesignedArea(
+            "RightDockArea", "vaRight", "(787,5)", "(0,5,3,5)", 4,
+            SavedWidget(w210, "00 00 00 00 00 00 00 EB 07 40", nullptr, "vaClient", "ID_DOC"));
+        QByteArray expected;
+        for (const QByteArray& block : {left, right}) {
+            const qint32 length = qToLittleEndian(qint32(block.size()));
+            expected += QByteArray(reinterpret_cast<const char*>(&length), 4) + block;
+        }
+        QCOMPARE(Main->SaveScreenSet().toHex(' '), expected.toHex(' '));
     }
 
     void aDamagedScreenSetIsReportedAndTheDefaultStays() {
@@ -969,22 +1126,67 @@ private slots:
         }
     }
 
+    // Each of the three menus shows its commands in the designed order with the shortcuts in
+    // force (the commands that have no widget yet left out), and opens on a plain left press
+    // on its button, closing the other two.
     void theCaptionBarMenusFollowTheActions() {
-        auto* file = Main->findChild<TvgMenu*>("Menu_File");
-        auto* edit = Main->findChild<TvgMenu*>("Menu_Edit");
-        QVERIFY(file && edit && Main->findChild<TvgMenu*>("Menu_Wins"));
-        QStringList texts;
-        for (TvgMenuItem* item : edit->Items())
-            texts << (item->IsSeparator() ? "-" : item->Text() + " " + item->ShortCutText());
-        QCOMPARE(texts,
-                 (QStringList{"Copy Ctrl+C", "Cut Ctrl+X", "Paste Ctrl+V", "-", "Undo Ctrl+Z",
-                              "Redo Ctrl+Y", "-", "Delete history Ctrl+H", "-", "Find next F3",
-                              "Replace next Ctrl+Alt+F", "Select all Ctrl+A"}));
+        const struct {
+            const char* Button;
+            const char* Caption;
+            const char* Menu;
+            int Width;
+            QStringList Items;
+        } menus[] = {
+            {"BtnMenuFile",
+             "File",
+             "Menu_File",
+             290,
+             {"New file... Ctrl+Alt+N", "-", "Open file in memory... Ctrl+O",
+              "Open file from disk... Ctrl+Alt+O", "-", "Save document Ctrl+S",
+              "Save document as... Ctrl+Alt+S", "Save a document copy as...", "-",
+              "Close document Ctrl+W", "-", "Shell open Shift+F9"}},
+            {"BtnMenuEdit",
+             "Edit",
+             "Menu_Edit",
+             224,
+             {"Copy Ctrl+C", "Cut Ctrl+X", "Paste Ctrl+V", "-", "Undo Ctrl+Z", "Redo Ctrl+Y", "-",
+              "Delete history Ctrl+H", "-", "Find next F3", "Replace next Ctrl+Alt+F",
+              "Select all Ctrl+A"}},
+            {"BtnMenuWins",
+             "Windows",
+             "Menu_Wins",
+             307,
+             {"Edition Alt+F2", "File actions Alt+F3", "Find/replace/goto Ctrl+F",
+              "Documents list Alt+F6", "Screen sets Ctrl+Alt+F5", "-", "Load default screen set"}},
+        };
         Main->UpdateActions();
-        QVERIFY(!edit->Items()[4]->isEnabled()); // Undo without a document
-        QTest::mouseClick(Main->findChild<QToolButton*>("BtnMenuEdit"), Qt::LeftButton);
-        QVERIFY(edit->IsOpen());
-        QVERIFY(!file->IsOpen());
+        for (const auto& spec : menus) {
+            auto* menu = Main->findChild<TvgMenu*>(spec.Menu);
+            QVERIFY2(menu, spec.Menu);
+            QStringList texts;
+            for (TvgMenuItem* item : menu->Items())
+                texts
+                    << (item->IsSeparator()
+                            ? "-"
+                            : QStringList{item->Text(), item->ShortCutText()}.join(' ').trimmed());
+            QCOMPARE(texts, spec.Items);
+            QCOMPARE(menu->Width(), double(spec.Width));
+        }
+        QVERIFY(!Main->findChild<TvgMenu*>("Menu_Edit")->Items()[4]->isEnabled()); // no document
+        for (const auto& spec : menus) {
+            auto* button = Main->findChild<QToolButton*>(spec.Button);
+            QCOMPARE(button->text(), QString(spec.Caption));
+            QTest::mousePress(button, Qt::LeftButton); // no release: a press alone opens
+            for (const auto& other : menus)
+                QCOMPARE(Main->findChild<TvgMenu*>(other.Menu)->IsOpen(), &other == &spec);
+            QTest::mouseRelease(button, Qt::LeftButton);
+            QVERIFY(Main->findChild<TvgMenu*>(spec.Menu)->IsOpen());
+        }
+        for (Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
+            Main->findChild<TvgMenu*>("Menu_Wins")->close();
+            QTest::mousePress(Main->findChild<QToolButton*>("BtnMenuFile"), other);
+            QVERIFY(!Main->findChild<TvgMenu*>("Menu_File")->IsOpen());
+        }
     }
 
     void aDocumentJustOpenedHasNoHistory() {
