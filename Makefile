@@ -8,7 +8,7 @@ CMAKE_GEN  := -G Ninja
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev ccache pkg-config \
             qt6-base-dev libgl-dev libx11-dev zlib1g-dev libssl-dev \
             googletest libgtest-dev libgmock-dev libbenchmark-dev \
-            xvfb xauth x11-apps imagemagick fonts-dejavu-core lua5.4
+            xvfb xauth x11-apps xdotool twm imagemagick fonts-dejavu-core lua5.4
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

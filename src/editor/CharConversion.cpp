@@ -86,8 +86,8 @@ char16_t DisplayCharacter(uint8_t b, TConvType conversion) {
     const uint8_t v = ConvertByte(b, conversion);
     if (v < 0x1F) return u'.';
     const char16_t c = AnsiToUnicode(v);
-    // DEL and the bytes the ANSI page leaves undefined are control codes: no font draws them
-    return v > 0x1F && !QChar::isPrint(char32_t(c)) ? u'.' : c;
+    // 0x1F, DEL and the bytes the ANSI page leaves undefined are control codes: no font draws them
+    return QChar::isPrint(char32_t(c)) ? c : u'.';
 }
 
 } // namespace octaro

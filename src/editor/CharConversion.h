@@ -27,7 +27,7 @@ using enum conv::TConvType;
 // The byte as converted for display.
 uint8_t ConvertByte(uint8_t b, TConvType conversion);
 // The character shown for a byte: the converted value in the ANSI page; "." below 0x1F and for
-// the values the page gives only a control code (0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D).
+// the values the page gives only a control code (0x1F, 0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D).
 char16_t DisplayCharacter(uint8_t b, TConvType conversion);
 
 } // namespace octaro

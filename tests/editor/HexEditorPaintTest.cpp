@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(stream.GetPos(), size); // back at the caret
     }
 
-    void bytesBelow1FShowAsDots() {
+    void bytesBelow20ShowAsDots() {
         QByteArray bytes("\x05\x2E\x41\x1E\x1F", 5);
         TEditorFixture f(bytes);
         f.Editor->SetCaretPosition(5);
@@ -111,7 +111,8 @@ private slots:
         QCOMPARE(CellImage(render, f, 0, false), dot);
         QCOMPARE(CellImage(render, f, 3, false), dot);
         QVERIFY(CellImage(render, f, 2, false) != dot);
-        QVERIFY(CellImage(render, f, 4, false) != dot); // 0x1F is shown as itself
+        // 0x1F would be shown as itself, but no font has a glyph for that control code
+        QCOMPARE(CellImage(render, f, 4, false), dot);
     }
 
     void bytesWithoutACharacterShowAsDots_data() {
@@ -127,7 +128,7 @@ private slots:
         const THexGlyphs& glyphs = f.Editor->FontGlyphs();
         const quint32 dot = glyphs.Raw().glyphIndexesForString(".").value(0);
         // DEL and the bytes Windows-1252 leaves undefined: control codes, with no glyph
-        const QList<int> controls = {0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D};
+        const QList<int> controls = {0x1F, 0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D};
         for (int b = 0; b < 256; ++b) {
             const int shown = ConvertByte(uint8_t(b), TConvType(conversion));
             const quint32 glyph = glyphs.Character(uint8_t(b));
