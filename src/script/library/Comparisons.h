@@ -74,17 +74,37 @@ struct TComparisonNames {
     const char* Families[8];
 };
 
-// The tests and the conditional loops compare alike; only their kind differs.
+inline constexpr TComparisonNames kTestComparisons{
+    {kwISEQU, kwISNOTEQU, kwISLESS, kwISOVER, kwISLESSEQU, kwISOVEREQU, kwISINRANGE,
+     kwISNOTINRANGE},
+    {"TEqu", "TNotEqu", "TLess", "TOver", "TLessOrEqu", "TOverOrEqu", "TInRange", "TNotInRange"}};
+inline constexpr TComparisonNames kLoopComparisons{
+    {kwWHILEEQU, kwWHILENOTEQU, kwWHILELESS, kwWHILEOVER, kwWHILELESSEQU, kwWHILEOVEREQU,
+     kwWHILEINRANGE, kwWHILENOTINRANGE},
+    {"TWhileEqu", "TWhileNotEqu", "TWhileLess", "TWhileOver", "TWhileLessOrEqu", "TWhileOverOrEqu",
+     "TWhiInRange", "TWhiNotInRange"}};
+
+// The tests and the conditional loops compare alike; only their kind differs. The relations and
+// the ranges are built in units of their own, so that the library compiles in parallel.
 template <uint8_t Kind>
-void AddComparisons(TFamilyRegistry& r, const TComparisonNames& n) {
+void AddRelations(TFamilyRegistry& r, const TComparisonNames& n) {
     AddRelation<TRelEqu, Kind>(r, n.Keywords[0], n.Families[0]);
     AddRelation<TRelNotEqu, Kind>(r, n.Keywords[1], n.Families[1]);
     AddRelation<TRelLess, Kind>(r, n.Keywords[2], n.Families[2]);
     AddRelation<TRelOver, Kind>(r, n.Keywords[3], n.Families[3]);
     AddRelation<TRelLessOrEqu, Kind>(r, n.Keywords[4], n.Families[4]);
     AddRelation<TRelOverOrEqu, Kind>(r, n.Keywords[5], n.Families[5]);
+}
+
+template <uint8_t Kind>
+void AddRanges(TFamilyRegistry& r, const TComparisonNames& n) {
     AddRange<false, Kind>(r, n.Keywords[6], n.Families[6]);
     AddRange<true, Kind>(r, n.Keywords[7], n.Families[7]);
 }
+
+void RegisterTestRelations(TFamilyRegistry& r);
+void RegisterTestRanges(TFamilyRegistry& r);
+void RegisterLoopRelations(TFamilyRegistry& r);
+void RegisterLoopRanges(TFamilyRegistry& r);
 
 } // namespace octaro::script

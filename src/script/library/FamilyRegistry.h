@@ -115,6 +115,8 @@ constexpr std::array<TMemberEntry, N> MemberTable(F member) {
 // Registration of each library unit.
 void RegisterMaths(TFamilyRegistry& r);
 void RegisterMoves(TFamilyRegistry& r);
+// the in-place and text members of the move family, a unit of their own
+void RegisterInPlaceMoves(TFamilyRegistry& r);
 void RegisterBits(TFamilyRegistry& r);
 void RegisterTests(TFamilyRegistry& r);
 void RegisterLoops(TFamilyRegistry& r);

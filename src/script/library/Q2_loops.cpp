@@ -23,11 +23,8 @@ void RegisterLoops(TFamilyRegistry& r) {
         return Member<TFor<a, b>, a, b>();
     });
     r.AddTable(kwFOR, "TFor", fors);
-    AddComparisons<fkConditionalLoop>(
-        r, {{kwWHILEEQU, kwWHILENOTEQU, kwWHILELESS, kwWHILEOVER, kwWHILELESSEQU, kwWHILEOVEREQU,
-             kwWHILEINRANGE, kwWHILENOTINRANGE},
-            {"TWhileEqu", "TWhileNotEqu", "TWhileLess", "TWhileOver", "TWhileLessOrEqu",
-             "TWhileOverOrEqu", "TWhiInRange", "TWhiNotInRange"}});
+    RegisterLoopRelations(r);
+    RegisterLoopRanges(r);
 }
 
 } // namespace octaro::script

@@ -143,10 +143,8 @@ void AddTruthTests(TFamilyRegistry& r) {
 } // namespace
 
 void RegisterTests(TFamilyRegistry& r) {
-    AddComparisons<fkTest>(r, {{kwISEQU, kwISNOTEQU, kwISLESS, kwISOVER, kwISLESSEQU, kwISOVEREQU,
-                                kwISINRANGE, kwISNOTINRANGE},
-                               {"TEqu", "TNotEqu", "TLess", "TOver", "TLessOrEqu", "TOverOrEqu",
-                                "TInRange", "TNotInRange"}});
+    RegisterTestRelations(r);
+    RegisterTestRanges(r);
     AddTextEquality(r);
     AddTruthTests(r);
 }
