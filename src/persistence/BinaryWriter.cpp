@@ -19,6 +19,9 @@ template <class... F>
 struct TOverloaded : F... {
     using F::operator()...;
 };
+// clang before 17 deduces no aggregate's template arguments by itself
+template <class... F>
+TOverloaded(F...) -> TOverloaded<F...>;
 
 } // namespace
 

@@ -1,5 +1,9 @@
 #include "ComponentSamples.h"
 
+#include "ComponentReader.h"
+#include "ComponentWriter.h"
+#include "FilerErrors.h"
+
 namespace octaro::test {
 
 using namespace fixtures;
@@ -42,6 +46,40 @@ void FillTree(TTree& tree, int depth) {
 QByteArray Stream(const QByteArray& className, const QByteArray& records) {
     return "TPF0" + QByteArray(1, char(className.size())) + className + QByteArray(1, '\0') +
            records + QByteArray(2, '\0');
+}
+
+namespace {
+
+template <class T>
+bool ReadInto(QByteArrayView stream) {
+    T target;
+    try {
+        ReadComponent(stream, target);
+        return true;
+    } catch (const EReadError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+std::vector<TSample> Samples() {
+    TvgDockArea area;
+    FillLeftDockArea(area);
+    TViewSample view;
+    FillViewSample(view);
+    view.FFont = QString(300, 'f'); // a long string too
+    view.FSavingViewState = false;
+    TTree tree;
+    FillTree(tree, 4);
+    TNumbers numbers;
+    numbers.FSmall = -300;
+    numbers.FCardinal = 70000;
+    numbers.FSingle = -1.5f;
+    return {{"dock-area", WriteComponent(area), &ReadInto<TvgDockArea>},
+            {"view-state", WriteComponent(view), &ReadInto<TViewSample>},
+            {"tree", WriteComponent(tree), &ReadInto<TTree>},
+            {"numbers", WriteComponent(numbers), &ReadInto<TNumbers>}};
 }
 
 } // namespace octaro::test

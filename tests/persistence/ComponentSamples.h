@@ -4,6 +4,8 @@
 #include "TestComponents.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <vector>
 
 namespace octaro::test {
 
@@ -18,5 +20,13 @@ void FillTree(fixtures::TTree& tree, int depth);
 
 // "TPF0", the class name, an empty component name, the records, the two closing zeros.
 QByteArray Stream(const QByteArray& className, const QByteArray& records);
+
+// One stream per sample, holding every value tag, collections and dotted names between them.
+struct TSample {
+    const char* Name;
+    QByteArray Stream;
+    bool (*Read)(QByteArrayView stream); // false when EReadError was raised
+};
+std::vector<TSample> Samples();
 
 } // namespace octaro::test

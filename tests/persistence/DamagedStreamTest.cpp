@@ -12,43 +12,6 @@ namespace {
 
 using namespace fixtures;
 
-// One stream per sample, holding every value tag, collections and dotted names between them.
-struct TSample {
-    const char* Name;
-    QByteArray Stream;
-    bool (*Read)(const QByteArray& stream); // false when EReadError was raised
-};
-
-template <class T>
-bool ReadInto(const QByteArray& stream) {
-    T target;
-    try {
-        ReadComponent(stream, target);
-        return true;
-    } catch (const EReadError&) {
-        return false;
-    }
-}
-
-std::vector<TSample> Samples() {
-    TvgDockArea area;
-    FillLeftDockArea(area);
-    TViewSample view;
-    FillViewSample(view);
-    view.FFont = QString(300, 'f'); // a long string too
-    view.FSavingViewState = false;
-    TTree tree;
-    FillTree(tree, 4);
-    TNumbers numbers;
-    numbers.FSmall = -300;
-    numbers.FCardinal = 70000;
-    numbers.FSingle = -1.5f;
-    return {{"dock-area", WriteComponent(area), &ReadInto<TvgDockArea>},
-            {"view-state", WriteComponent(view), &ReadInto<TViewSample>},
-            {"tree", WriteComponent(tree), &ReadInto<TTree>},
-            {"numbers", WriteComponent(numbers), &ReadInto<TNumbers>}};
-}
-
 TEST(DamagedStreams, EveryTruncationRaises) {
     for (const TSample& sample : Samples()) {
         ASSERT_TRUE(sample.Read(sample.Stream)) << sample.Name;
