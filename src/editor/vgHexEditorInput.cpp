@@ -16,6 +16,12 @@ int HexValue(QChar c) {
     return HexDigitValue(c.unicode());
 }
 
+TvgHexEditor::TPane PaneOf(THexArea area) {
+    constexpr TvgHexEditor::TPane kPanes[] = {TvgHexEditor::apNone, TvgHexEditor::apAddress,
+                                              TvgHexEditor::apHex, TvgHexEditor::apText};
+    return kPanes[size_t(area)];
+}
+
 } // namespace
 
 // Mouse events arrive from the viewport, in its coordinates.
@@ -26,14 +32,7 @@ void TvgHexEditor::mousePressEvent(QMouseEvent* event) {
     const THexMetrics& m = FMetrics;
     const QPointF at = event->position();
     double x = at.x() + HScroll();
-    if (x > 0 && x < m.AddrPaneWidth)
-        FActivePane = apAddress;
-    else if (x >= m.HexPaneLeft() && x < m.TextPaneLeft())
-        FActivePane = apHex;
-    else if (x >= m.TextPaneLeft() && x < m.TextPaneLeft() + m.TextPaneWidth)
-        FActivePane = apText;
-    else
-        FActivePane = apNone;
+    FActivePane = PaneOf(m.AreaAt(x));
     if (FActivePane != apHex && FActivePane != apText) x = m.AddrPaneWidth;
 
     if (event->button() != Qt::LeftButton || event->modifiers() != Qt::NoModifier) return;
