@@ -189,8 +189,7 @@ void TvgHexEditor::HandleTypedCharacter(const QString& text) {
 
 void TvgHexEditor::TypeHexDigit(int value) {
     uint8_t current = 0;
-    FStream->SetPos(FCaretPosition);
-    if (FStream->Read(&current, 1) != 1) current = 0;
+    FStream->ReadAt(FCaretPosition, &current, 1);
     bool done;
     if (FCaretNibble == 0) {
         // an inserted byte takes its low digit from the byte that was under the caret
