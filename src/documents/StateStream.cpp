@@ -81,8 +81,18 @@ int64_t TStateStream::ReadFully(uint8_t* buffer, int64_t count) {
 }
 
 int64_t TStateStream::ReadBlock(int64_t pos, uint8_t* buffer, int64_t count) {
+    const int64_t keep = GetPos();
     SetPos(pos);
-    return ReadFully(buffer, count);
+    const int64_t done = ReadFully(buffer, count);
+    SetPos(keep);
+    return done;
+}
+
+int64_t TStateStream::ReadAt(int64_t pos, void* buffer, int64_t count) {
+    const int64_t size = GetSize();
+    if (pos < 0 || pos >= size || count <= 0) return 0;
+    count = std::min(count, size - pos);
+    return std::max<int64_t>(ReadBlock(pos, static_cast<uint8_t*>(buffer), count), 0);
 }
 
 // --- journal -------------------------------------------------------------------------------------

@@ -100,6 +100,11 @@ public:
     // Set when a refused edit could not put the storage back as it was.
     virtual bool Damaged() const { return false; }
 
+    // Reads up to `count` bytes at `pos` and leaves the position where it is; the result is the
+    // bytes read, 0 outside the stream. Not const: the plain read moves and restores the
+    // position, and a volume may load its window.
+    int64_t ReadAt(int64_t pos, void* buffer, int64_t count);
+
     void ClearHistory();
     void SetHistoryIndex(int index);
     void SetHistoryLimit(int limit);
@@ -125,8 +130,8 @@ public:
     TSearchProgress OnSearchProgress; // optional
 
 protected:
-    // Reads `count` bytes at `pos` for the search and the copies; the result is the bytes read.
-    // The default positions the stream and reads; the position afterwards is undefined.
+    // Reads `count` bytes at `pos`; the result is the bytes read. The position stays where it
+    // was: the default positions the stream, reads, and puts the position back.
     virtual int64_t ReadBlock(int64_t pos, uint8_t* buffer, int64_t count);
     // The bytes [pos, pos + count) in place (memory, or a mapped view valid until the next call),
     // or nullptr to have the search read them with ReadBlock.

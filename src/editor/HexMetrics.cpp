@@ -9,7 +9,7 @@ void THexMetrics::Update(const THexLayout& layout, double charWidth, double text
                          int64_t streamSize) {
     GroupPerRow = std::max<int>(layout.GroupPerRow, 1);
     BytesPerGroup = std::max<int>(layout.BytesPerGroup, 1);
-    // the painter's row buffer bounds a row
+    // fewer groups, not smaller ones, keep a row inside the bound
     while (GroupPerRow * BytesPerGroup > kMaxBytesPerRow)
         --GroupPerRow;
     Margin = layout.PaneMargin;
@@ -37,6 +37,14 @@ double THexMetrics::TextCellX(int column) const {
 
 double THexMetrics::HexCaretX(int column, int nibble) const {
     return HexCellX(column) + (nibble / 4) * CharWidth;
+}
+
+// The address pane starts right of the view's left edge: a point on that edge is beside it.
+THexArea THexMetrics::AreaAt(double x) const {
+    if (x > 0 && x < AddrPaneWidth) return THexArea::Address;
+    if (x >= HexPaneLeft() && x < TextPaneLeft()) return THexArea::Hex;
+    if (x >= TextPaneLeft() && x < TextPaneLeft() + TextPaneWidth) return THexArea::Text;
+    return THexArea::Beside;
 }
 
 // A point hits the cell drawn under it; a point in the gap after a group belongs to the group's

@@ -14,8 +14,11 @@ struct THexLayout {
     float PaneMargin = 8.0f;
 };
 
-// Largest row the painter's buffer holds.
+// Largest row a view shows, whatever its layout asks.
 inline constexpr int kMaxBytesPerRow = 256;
+
+// The part of the view a content x lies in.
+enum class THexArea : uint8_t { Beside, Address, Hex, Text };
 
 class THexMetrics {
 public:
@@ -40,6 +43,9 @@ public:
     double HexPaneLeft() const { return AddrPaneWidth; }
     double TextPaneLeft() const { return AddrPaneWidth + HexPaneWidth; }
 
+    int64_t RowOf(int64_t pos) const { return pos / BytesPerRow; }
+    int ColumnOf(int64_t pos) const { return int(pos % BytesPerRow); }
+
     // Content x of byte `column` of a row in each pane (its cell's left edge).
     double HexCellX(int column) const;
     double TextCellX(int column) const;
@@ -47,6 +53,7 @@ public:
 
     // Hit tests; x in content coordinates, y in view coordinates. Results may lie outside the
     // document: callers cut them.
+    THexArea AreaAt(double x) const;
     int64_t RowAt(double y, int64_t firstVisibleRow) const;
     int64_t HexPointToPos(double x, double y, int64_t firstVisibleRow) const;
     int64_t TextPointToPos(double x, double y, int64_t firstVisibleRow) const;

@@ -1,9 +1,5 @@
 #include "HexPainter.h"
 
-#include "Bookmarks.h"
-#include "StateStream.h"
-#include "vgHexEditor.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -71,119 +67,95 @@ bool Extend(QRectF& run, const QRectF& cell) {
 
 } // namespace
 
-THexPainter::THexPainter(TvgHexEditor& editor, QPainter& painter)
-    : E(editor),
-      P(painter), Selection{editor.BackBrushSelect(), 1.0, {}}, CaretLine{editor.BackBrushLine(),
-                                                                          1.0,
-                                                                          {}} {}
+THexPainter::THexPainter(const THexView& view, THexRowSource& rows, QPainter& painter)
+    : V(view), M(view.Metrics), S(view.Style), Rows(rows),
+      P(painter), Selection{view.Style.BackBrushSelect}, CaretLine{view.Style.BackBrushLine} {}
 
 void THexPainter::Paint(const QRectF& rect) {
-    TStateStream* stream = E.Stream();
-    if (!stream) {
-        P.fillRect(rect, E.BackgroundColor());
-        return;
-    }
-    E.UpdateMetrics();
-    const THexMetrics& m = E.Metrics();
-    H = E.HScroll();
-    Baseline = std::floor(E.TopSpacing() / 2) + E.FontGlyphs().Ascent();
-    const int64_t first = E.FirstVisibleRow();
-    const int64_t last = int64_t(std::trunc((E.VScroll() + rect.height()) / m.RowHeight)) + 1;
+    H = V.HScroll;
+    Baseline = std::floor(V.TopSpacing / 2) + V.Glyphs.Ascent();
+    const int64_t first = V.FirstVisibleRow;
+    const int64_t last = int64_t(std::trunc((V.VScroll + rect.height()) / M.RowHeight)) + 1;
     const int rows = int(last - first) + 1;
 
     P.save();
-    const double height = rows * m.RowHeight;
+    const double height = rows * M.RowHeight;
     // the background shows right of the panes and below the rows
-    const double panesRight = m.ContentWidth() - H;
-    P.fillRect(QRectF(panesRight, 0, rect.width() - panesRight, rect.height()),
-               E.BackgroundColor());
-    P.fillRect(QRectF(0, height, rect.width(), rect.height() - height), E.BackgroundColor());
-    for (auto [from, to] : {std::pair{m.AddrPaneWidth - 1.5, m.HexPaneLeft()},
-                            std::pair{m.TextPaneLeft() - 1.5, m.TextPaneLeft()},
-                            std::pair{m.TextPaneLeft() + m.TextPaneWidth - 1, m.ContentWidth()}})
-        P.fillRect(QRectF(from - H, 0, to - from, height), E.BackgroundColor()); // between panes
-    P.fillRect(QRectF(-H, 0, m.AddrPaneWidth - 1.5, height), E.BackBrushAddress());
-    P.fillRect(QRectF(m.HexPaneLeft() - H, 0, m.HexPaneWidth - 1.5, height), E.BackBrushHex());
-    P.fillRect(QRectF(m.TextPaneLeft() - H, 0, m.TextPaneWidth - 1, height), E.BackBrushText());
+    const double panesRight = M.ContentWidth() - H;
+    P.fillRect(QRectF(panesRight, 0, rect.width() - panesRight, rect.height()), S.BackgroundColor);
+    P.fillRect(QRectF(0, height, rect.width(), rect.height() - height), S.BackgroundColor);
+    for (auto [from, to] : {std::pair{M.AddrPaneWidth - 1.5, M.HexPaneLeft()},
+                            std::pair{M.TextPaneLeft() - 1.5, M.TextPaneLeft()},
+                            std::pair{M.TextPaneLeft() + M.TextPaneWidth - 1, M.ContentWidth()}})
+        P.fillRect(QRectF(from - H, 0, to - from, height), S.BackgroundColor); // between panes
+    P.fillRect(QRectF(-H, 0, M.AddrPaneWidth - 1.5, height), S.BackBrushAddress);
+    P.fillRect(QRectF(M.HexPaneLeft() - H, 0, M.HexPaneWidth - 1.5, height), S.BackBrushHex);
+    P.fillRect(QRectF(M.TextPaneLeft() - H, 0, M.TextPaneWidth - 1, height), S.BackBrushText);
 
-    uint8_t row[kMaxBytesPerRow];
-    const int64_t size = stream->GetSize();
+    const int64_t top = first * M.BytesPerRow;
+    std::vector<uint8_t> bytes(size_t(std::max(rows, 0)) * size_t(M.BytesPerRow));
+    const int64_t got = Rows.Read(top, bytes.data(), int64_t(bytes.size()));
     for (int i = 0; i < rows; ++i) {
-        const int64_t address = (first + i) * m.BytesPerRow;
-        int count = 0;
-        if (address < size) {
-            stream->SetPos(address);
-            count = std::max(0, int(stream->Read(row, m.BytesPerRow)));
-            count = int(std::min<int64_t>(count, size - address));
-        }
-        GatherRow(i, address, row, count);
+        const int64_t offset = int64_t(i) * M.BytesPerRow;
+        const int count = int(std::clamp<int64_t>(got - offset, 0, M.BytesPerRow));
+        GatherRow(i, top + offset, bytes.data() + offset, count);
     }
 
     // layer by layer, as one row is drawn: markups, text, selection, caret row, lines
     for (const TCellFill& fill : Underlays)
         P.fillRect(fill.Rect, fill.Color);
-    DrawOutlines(OddOutlines, E.ForeOddBrushHex());
-    DrawOutlines(EvenOutlines, E.ForeEvenBrushHex());
-    DrawOutlines(TextOutlines, E.ForeBrushText());
-    DrawGlyphs(Address, E.ForeBrushAddress());
-    DrawGlyphs(OddHex, E.ForeOddBrushHex());
-    DrawGlyphs(EvenHex, E.ForeEvenBrushHex());
-    DrawGlyphs(Chars, E.ForeBrushText());
+    DrawOutlines(OddOutlines, S.ForeOddBrushHex);
+    DrawOutlines(EvenOutlines, S.ForeEvenBrushHex);
+    DrawOutlines(TextOutlines, S.ForeBrushText);
+    DrawGlyphs(Address, S.ForeBrushAddress);
+    DrawGlyphs(OddHex, S.ForeOddBrushHex);
+    DrawGlyphs(EvenHex, S.ForeEvenBrushHex);
+    DrawGlyphs(Chars, S.ForeBrushText);
     DrawPaneLines(height);
     FillAll({&Selection, &CaretLine});
     DrawRowLines(rows);
     DrawCaret();
     P.restore();
-    // painting moved the stream: it goes back to the caret
-    stream->SetPos(E.CaretPosition());
 }
 
 void THexPainter::GatherRow(int i, int64_t address, const uint8_t* bytes, int count) {
-    const THexMetrics& m = E.Metrics();
-    const double top = i * m.RowHeight;
+    const double top = i * M.RowHeight;
     GatherAddress(top + Baseline, address);
     GatherCells(address, bytes, count, top, true);
     GatherCells(address, bytes, count, top, false);
-    if (address / m.BytesPerRow == E.CaretRow())
-        CaretLine.Rects.push_back(QRectF(0, top, P.device()->width() - 1, m.RowHeight));
+    if (M.RowOf(address) == M.RowOf(V.CaretPosition))
+        CaretLine.Rects.push_back(QRectF(0, top, P.device()->width() - 1, M.RowHeight));
 }
 
 void THexPainter::GatherAddress(double y, int64_t address) {
-    const THexGlyphs& g = E.FontGlyphs();
-    const THexMetrics& m = E.Metrics();
-    double x = m.Margin / 2 - H;
+    const THexGlyphs& g = V.Glyphs;
+    double x = M.Margin / 2 - H;
     Address.Add(g.Digit(0), x, y);
-    Address.Add(g.LetterX(), x + m.CharWidth, y);
+    Address.Add(g.LetterX(), x + M.CharWidth, y);
     for (int d = 15; d >= 0; --d)
-        Address.Add(g.Digit(int((uint64_t(address) >> (4 * d)) & 0xF)), x + (17 - d) * m.CharWidth,
+        Address.Add(g.Digit(int((uint64_t(address) >> (4 * d)) & 0xF)), x + (17 - d) * M.CharWidth,
                     y);
 }
 
 void THexPainter::GatherCells(int64_t address, const uint8_t* bytes, int count, double top,
                               bool hexPane) {
-    const THexMetrics& m = E.Metrics();
-    const THexGlyphs& g = E.FontGlyphs();
-    const TStateStream& stream = *E.Stream();
-    const TBookmarks& marks = *E.Bookmarks();
-    const int64_t selEnd = E.SelStart() + E.SelCount();
-    const double width = hexPane ? m.HexCellWidth() : m.CellWidth;
+    const THexGlyphs& g = V.Glyphs;
+    const double width = hexPane ? M.HexCellWidth() : M.CellWidth;
     const double y = top + Baseline;
     for (int j = 0; j < count; ++j) {
         const int64_t pos = address + j;
-        const bool odd = (j / m.BytesPerGroup) % 2 == 0; // 1st, 3rd ... group of the row
-        const double x = (hexPane ? m.HexCellX(j) : m.TextCellX(j)) - H;
-        const QRectF cell(x, top, width, m.RowHeight);
-        if (E.DynamicByteMarkup() && bytes[j] == E.ByteUnderCaret() && pos != E.CaretPosition())
+        const bool odd = (j / M.BytesPerGroup) % 2 == 0; // 1st, 3rd ... group of the row
+        const double x = (hexPane ? M.HexCellX(j) : M.TextCellX(j)) - H;
+        const QRectF cell(x, top, width, M.RowHeight);
+        if (V.DynamicByteMarkup && bytes[j] == V.ByteUnderCaret && pos != V.CaretPosition)
             (hexPane ? (odd ? OddOutlines : EvenOutlines) : TextOutlines)
                 .push_back(cell.toAlignedRect());
-        TLayers layers(hexPane ? E.BackBrushHex() : E.BackBrushText());
-        if (E.ChangesMarkup() && stream.IsChanged(pos))
-            layers.Over(hexPane ? (odd ? E.ForeOddBrushHex() : E.ForeEvenBrushHex())
-                                : E.ForeBrushText(),
+        TLayers layers(hexPane ? S.BackBrushHex : S.BackBrushText);
+        if (V.ChangesMarkup && Rows.IsChanged(pos))
+            layers.Over(hexPane ? (odd ? S.ForeOddBrushHex : S.ForeEvenBrushHex) : S.ForeBrushText,
                         0.2);
-        for (int b = 0; b < marks.Count(); ++b)
-            if (marks.Item(b)->Start() <= pos && pos <= marks.Item(b)->Stop())
-                layers.Over(kBookmarkColor, hexPane ? 0.2 : 0.5);
+        for (int b = Rows.BookmarksAt(pos); b > 0; --b)
+            layers.Over(kBookmarkColor, hexPane ? 0.2 : 0.5);
         if (layers.Any()) {
             const QColor color = layers.Result();
             if (Underlays.empty() || Underlays.back().Color != color ||
@@ -193,11 +165,11 @@ void THexPainter::GatherCells(int64_t address, const uint8_t* bytes, int count, 
         if (hexPane) {
             TGlyphs& run = odd ? OddHex : EvenHex;
             run.Add(g.Digit(bytes[j] >> 4), x, y);
-            run.Add(g.Digit(bytes[j] & 0xF), x + m.CharWidth, y);
+            run.Add(g.Digit(bytes[j] & 0xF), x + M.CharWidth, y);
         } else {
             Chars.Add(g.Character(bytes[j]), x, y);
         }
-        if (pos >= E.SelStart() && pos < selEnd &&
+        if (Rows.IsSelected(pos) &&
             (Selection.Rects.isEmpty() || !Extend(Selection.Rects.back(), cell)))
             Selection.Rects.push_back(cell);
     }
@@ -218,7 +190,7 @@ void THexPainter::FillAll(const std::vector<TFill*>& fills) {
 void THexPainter::DrawGlyphs(const TGlyphs& glyphs, const QBrush& brush) {
     if (glyphs.Indexes.isEmpty()) return;
     QGlyphRun run;
-    run.setRawFont(E.FontGlyphs().Raw());
+    run.setRawFont(V.Glyphs.Raw());
     run.setGlyphIndexes(glyphs.Indexes);
     run.setPositions(glyphs.Positions);
     P.setPen(QPen(brush, 1));
@@ -228,33 +200,29 @@ void THexPainter::DrawGlyphs(const TGlyphs& glyphs, const QBrush& brush) {
 // Straight lines are one pixel wide rectangles, in opaque colours where the pane allows:
 // filled spans are far cheaper than stroked or blended lines.
 void THexPainter::DrawPaneLines(double height) {
-    const THexMetrics& m = E.Metrics();
-    const auto borders = E.DrawBorder();
     auto vertical = [&](double x, const QBrush& brush) {
         P.fillRect(QRectF(std::floor(x), 0, 1, height), brush);
     };
-    if (borders & TvgHexEditor::dbAddressRight)
-        vertical(m.AddrPaneWidth - 1.5 - H, E.BorderColor());
-    if (borders & TvgHexEditor::dbHexColumn) {
-        TLayers faint(E.BackBrushHex());
-        faint.Over(E.BorderColor(), 0.5);
+    if (V.Lines.AddressRight) vertical(M.AddrPaneWidth - 1.5 - H, S.BorderColor);
+    if (V.Lines.HexColumns) {
+        TLayers faint(S.BackBrushHex);
+        faint.Over(S.BorderColor, 0.5);
         const QColor color = faint.Result();
-        for (int g = 1; g < m.GroupPerRow; ++g)
-            vertical(m.HexCellX(g * m.BytesPerGroup) - 1 - H, color);
+        for (int g = 1; g < M.GroupPerRow; ++g)
+            vertical(M.HexCellX(g * M.BytesPerGroup) - 1 - H, color);
     }
-    if (borders & TvgHexEditor::dbHexRight) vertical(m.TextPaneLeft() - 1.5 - H, E.BorderColor());
+    if (V.Lines.HexRight) vertical(M.TextPaneLeft() - 1.5 - H, S.BorderColor);
 }
 
 void THexPainter::DrawRowLines(int rows) {
-    const THexMetrics& m = E.Metrics();
     const double right = P.device()->width();
-    if (E.DrawBorder() & TvgHexEditor::dbRow)
+    if (V.Lines.Rows)
         for (int i = 1; i <= rows; ++i)
-            P.fillRect(QRectF(0, i * m.RowHeight, right, 1), E.BorderColor());
-    if (E.DrawBorder() & TvgHexEditor::dbBorders) {
-        P.setPen(Hairline(E.BorderColor()));
+            P.fillRect(QRectF(0, i * M.RowHeight, right, 1), S.BorderColor);
+    if (V.Lines.Frame) {
+        P.setPen(Hairline(S.BorderColor));
         P.setBrush(Qt::NoBrush);
-        P.drawRect(QRectF(1, 0, right - 1 + 0.5, (rows - 1) * m.RowHeight));
+        P.drawRect(QRectF(1, 0, right - 1 + 0.5, (rows - 1) * M.RowHeight));
     }
 }
 
@@ -268,10 +236,10 @@ void THexPainter::DrawOutlines(const QVector<QRect>& cells, const QBrush& brush)
 }
 
 void THexPainter::DrawCaret() {
-    if (!E.CaretShown()) return;
+    if (!V.CaretShown) return;
     P.setPen(Qt::NoPen);
-    P.setBrush(E.CaretColor());
-    P.drawRect(E.CaretRect());
+    P.setBrush(S.CaretColor);
+    P.drawRect(V.CaretRect);
 }
 
 } // namespace octaro

@@ -1,7 +1,12 @@
-// Paints the visible rows of a hex editor. Rows are read from the stream one at a time; the
+// Paints the visible rows of a hex view. The visible bytes are read in one positional read; the
 // shapes of all rows are gathered first and drawn in a few batched calls, layer by layer, in the
 // order a single row would be drawn.
 #pragma once
+
+#include "HexGlyphs.h"
+#include "HexMetrics.h"
+#include "HexRowSource.h"
+#include "HexStyle.h"
 
 #include <QBrush>
 #include <QGlyphRun>
@@ -13,11 +18,27 @@
 
 namespace octaro {
 
-class TvgHexEditor;
+// What a paint reads of the view besides the document, taken as the paint starts.
+struct THexView {
+    const THexMetrics& Metrics;
+    const THexGlyphs& Glyphs;
+    const THexStyle& Style;
+    THexLines Lines;
+    double HScroll = 0;
+    double VScroll = 0;
+    double TopSpacing = 0;
+    int64_t FirstVisibleRow = 0;
+    int64_t CaretPosition = 0;
+    uint8_t ByteUnderCaret = 0;
+    bool DynamicByteMarkup = false;
+    bool ChangesMarkup = false;
+    bool CaretShown = false;
+    QRectF CaretRect; // in view coordinates
+};
 
 class THexPainter {
 public:
-    THexPainter(TvgHexEditor& editor, QPainter& painter);
+    THexPainter(const THexView& view, THexRowSource& rows, QPainter& painter);
     void Paint(const QRectF& rect);
 
 private:
@@ -31,8 +52,8 @@ private:
     };
     struct TFill {
         QBrush Brush;
-        double Opacity;
-        QVector<QRectF> Rects;
+        double Opacity = 1.0;
+        QVector<QRectF> Rects = {};
     };
 
     void GatherRow(int i, int64_t address, const uint8_t* bytes, int count);
@@ -45,7 +66,10 @@ private:
     void DrawOutlines(const QVector<QRect>& cells, const QBrush& brush);
     void DrawCaret();
 
-    TvgHexEditor& E;
+    const THexView& V;
+    const THexMetrics& M;
+    const THexStyle& S;
+    THexRowSource& Rows;
     QPainter& P;
     double H = 0;
     double Baseline = 0;

@@ -39,17 +39,27 @@ QFont WithMonospaceFallback(QFont font) {
     return font;
 }
 
+THexStyle DefaultStyle() {
+    return {
+        .ForeBrushAddress = QColor::fromRgba(0xFF82F796),
+        .ForeOddBrushHex = QColor::fromRgba(0xFF8499FF),
+        .ForeEvenBrushHex = QColor::fromRgba(0xFF8499FF),
+        .ForeBrushText = QColor::fromRgba(0xFFEED365),
+        .BackBrushAddress = QColor::fromRgba(0xFF505050),
+        .BackBrushHex = QColor::fromRgba(0xFF505050),
+        .BackBrushText = QColor::fromRgba(0xFF505050),
+        .BackBrushSelect = QColor::fromRgba(0x603776F3),
+        .BackBrushLine = QColor::fromRgba(0x30101010),
+        .BorderColor = QColor::fromRgba(0xFF000000),
+        .BackgroundColor = QColor::fromRgba(0xFF707070),
+        .CaretColor = QColor::fromRgba(0x70802020),
+    };
+}
+
 } // namespace
 
 TvgHexEditor::TvgHexEditor(QWidget* parent)
-    : TvgVirtualContentBox(parent), FBookmarks(new TBookmarks(this)),
-      FForeBrushAddress(QColor::fromRgba(0xFF82F796)),
-      FForeOddBrushHex(QColor::fromRgba(0xFF8499FF)),
-      FForeEvenBrushHex(QColor::fromRgba(0xFF8499FF)), FForeBrushText(QColor::fromRgba(0xFFEED365)),
-      FBackBrushAddress(QColor::fromRgba(0xFF505050)), FBackBrushHex(QColor::fromRgba(0xFF505050)),
-      FBackBrushText(QColor::fromRgba(0xFF505050)), FBackBrushSelect(QColor::fromRgba(0x603776F3)),
-      FBackBrushLine(QColor::fromRgba(0x30101010)), FBorderColor(QColor::fromRgba(0xFF000000)),
-      FBackgroundColor(QColor::fromRgba(0xFF707070)), FCaretColor(QColor::fromRgba(0x70802020)),
+    : TvgVirtualContentBox(parent), FBookmarks(new TBookmarks(this)), FStyle(DefaultStyle()),
       FDrawBorder(dbBorders | dbAddressRight | dbHexRight) {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
@@ -93,18 +103,7 @@ void TvgHexEditor::ApplyLayout(const THexLayout& layout) {
 }
 
 void TvgHexEditor::AssignColors(const TvgHexEditor& other) {
-    FForeBrushAddress = other.FForeBrushAddress;
-    FForeOddBrushHex = other.FForeOddBrushHex;
-    FForeEvenBrushHex = other.FForeEvenBrushHex;
-    FForeBrushText = other.FForeBrushText;
-    FBackBrushAddress = other.FBackBrushAddress;
-    FBackBrushHex = other.FBackBrushHex;
-    FBackBrushText = other.FBackBrushText;
-    FBackBrushSelect = other.FBackBrushSelect;
-    FBackBrushLine = other.FBackBrushLine;
-    FBorderColor = other.FBorderColor;
-    FBackgroundColor = other.FBackgroundColor;
-    FCaretColor = other.FCaretColor;
+    FStyle = other.FStyle;
     FDrawBorder = other.FDrawBorder;
     SetFont(other.FFont);
 }
@@ -112,8 +111,8 @@ void TvgHexEditor::AssignColors(const TvgHexEditor& other) {
 void TvgHexEditor::UpdateMetrics() {
     FMetrics.Update(FLayout, FGlyphs.CharWidth(), FGlyphs.TextHeight(), StreamSize());
     KeepCaretInside();
-    FCaretRow = FCaretPosition / FMetrics.BytesPerRow;
-    FCaretColumn = int(FCaretPosition % FMetrics.BytesPerRow);
+    FCaretRow = FMetrics.RowOf(FCaretPosition);
+    FCaretColumn = FMetrics.ColumnOf(FCaretPosition);
 }
 
 // The document can shrink under the caret (an undo while the address pane is active, another
@@ -143,7 +142,36 @@ void TvgHexEditor::VScrollChanged() {
 }
 
 void TvgHexEditor::PaintContent(QPainter& painter, const QRectF& rect) {
-    THexPainter(*this, painter).Paint(rect);
+    if (!FStream) {
+        painter.fillRect(rect, FStyle.BackgroundColor);
+        return;
+    }
+    UpdateMetrics();
+    THexDocumentRows rows(*FStream, *FBookmarks, FSelStart, FSelCount);
+    THexPainter(PaintView(), rows, painter).Paint(rect);
+}
+
+THexView TvgHexEditor::PaintView() const {
+    return {
+        .Metrics = FMetrics,
+        .Glyphs = FGlyphs,
+        .Style = FStyle,
+        .Lines = {.Frame = FDrawBorder.testFlag(dbBorders),
+                  .AddressRight = FDrawBorder.testFlag(dbAddressRight),
+                  .HexRight = FDrawBorder.testFlag(dbHexRight),
+                  .HexColumns = FDrawBorder.testFlag(dbHexColumn),
+                  .Rows = FDrawBorder.testFlag(dbRow)},
+        .HScroll = HScroll(),
+        .VScroll = VScroll(),
+        .TopSpacing = FLayout.TopSpacing,
+        .FirstVisibleRow = FFirstVisibleRow,
+        .CaretPosition = FCaretPosition,
+        .ByteUnderCaret = FByteUnderCaret,
+        .DynamicByteMarkup = FDynamicByteMarkup,
+        .ChangesMarkup = FChangesMarkup,
+        .CaretShown = CaretShown(),
+        .CaretRect = CaretRect(),
+    };
 }
 
 QImage TvgHexEditor::Render() {
@@ -161,20 +189,20 @@ QImage TvgHexEditor::Render() {
 // --- appearance ----------------------------------------------------------------------------------
 
 void TvgHexEditor::SetBorderColor(const QColor& color) {
-    if (color == FBorderColor) return;
-    FBorderColor = color;
+    if (color == FStyle.BorderColor) return;
+    FStyle.BorderColor = color;
     Repaint();
 }
 
 void TvgHexEditor::SetBackgroundColor(const QColor& color) {
-    if (color == FBackgroundColor) return;
-    FBackgroundColor = color;
+    if (color == FStyle.BackgroundColor) return;
+    FStyle.BackgroundColor = color;
     Repaint();
 }
 
 void TvgHexEditor::SetCaretColor(const QColor& color) {
-    if (color == FCaretColor) return;
-    FCaretColor = color;
+    if (color == FStyle.CaretColor) return;
+    FStyle.CaretColor = color;
     Repaint();
 }
 
@@ -217,12 +245,12 @@ void TvgHexEditor::SetCaretPosition(qint64 pos) {
     UpdateMetrics();
     const int64_t size = FStream->GetSize();
     FCaretPosition = std::clamp<int64_t>(pos, 0, size);
-    FCaretRow = FCaretPosition / FMetrics.BytesPerRow;
-    FCaretColumn = int(FCaretPosition % FMetrics.BytesPerRow);
+    FCaretRow = FMetrics.RowOf(FCaretPosition);
+    FCaretColumn = FMetrics.ColumnOf(FCaretPosition);
     FCaretNibble = 0;
     FStream->SeekState(FCaretPosition, soBeginning, FJournalCaret);
-    if (FCaretPosition < size) FStream->Read(&FByteUnderCaret, 1);
-    FStream->SetPos(FCaretPosition);
+    // at the end there is no byte: the last one read stays
+    FStream->ReadAt(FCaretPosition, &FByteUnderCaret, 1);
     ScrollToRow(FCaretRow);
     PlaceCaret();
     if (FAutoResetSelection) SetSelCount(0);
@@ -258,8 +286,8 @@ void TvgHexEditor::SyncCaretFromStream() {
     UpdateMetrics();
     FCaretNibble = 0;
     FCaretPosition = std::clamp<int64_t>(FStream->GetPos(), 0, FStream->GetSize());
-    FCaretRow = FCaretPosition / FMetrics.BytesPerRow;
-    FCaretColumn = int(FCaretPosition % FMetrics.BytesPerRow);
+    FCaretRow = FMetrics.RowOf(FCaretPosition);
+    FCaretColumn = FMetrics.ColumnOf(FCaretPosition);
     ScrollToRow(FCaretRow);
     PlaceCaret();
     if (FAutoResetSelection) SetSelCount(0);
@@ -346,11 +374,8 @@ void TvgHexEditor::StepJournal(bool (TStateStream::*step)()) {
 
 QByteArray TvgHexEditor::CopySelectionAsText() {
     if (!FStream || FSelCount == 0) return {};
-    const int64_t keep = FStream->GetPos();
     QByteArray bytes(FSelCount, '\0');
-    FStream->SetPos(FSelStart);
-    bytes.resize(std::max(0, int(FStream->Read(bytes.data(), FSelCount))));
-    FStream->SetPos(keep);
+    bytes.resize(qsizetype(FStream->ReadAt(FSelStart, bytes.data(), FSelCount)));
     return FActivePane == apText ? bytes : bytes.toHex().toUpper();
 }
 

@@ -5,6 +5,7 @@
 #include "CharConversion.h"
 #include "HexGlyphs.h"
 #include "HexMetrics.h"
+#include "HexStyle.h"
 #include "vgVirtualContentBox.h"
 
 #include <QBrush>
@@ -19,6 +20,7 @@ namespace octaro {
 class TStateStream;
 class TBookmark;
 class TBookmarks;
+struct THexView;
 
 class TvgHexEditor : public TvgVirtualContentBox {
     Q_OBJECT
@@ -131,10 +133,10 @@ public:
     // --- appearance ---
 #define OCTARO_BRUSH(Name)                                                                         \
     QBrush Name() const {                                                                          \
-        return F##Name;                                                                            \
+        return FStyle.Name;                                                                        \
     }                                                                                              \
     void Set##Name(const QBrush& brush) {                                                          \
-        F##Name = brush;                                                                           \
+        FStyle.Name = brush;                                                                       \
         Repaint();                                                                                 \
     }
     OCTARO_BRUSH(ForeBrushAddress)
@@ -148,15 +150,15 @@ public:
     OCTARO_BRUSH(BackBrushLine)
 #undef OCTARO_BRUSH
     QColor BorderColor() const {
-        return FBorderColor;
+        return FStyle.BorderColor;
     }
     void SetBorderColor(const QColor& color);
     QColor BackgroundColor() const {
-        return FBackgroundColor;
+        return FStyle.BackgroundColor;
     }
     void SetBackgroundColor(const QColor& color);
     QColor CaretColor() const {
-        return FCaretColor;
+        return FStyle.CaretColor;
     }
     void SetCaretColor(const QColor& color);
     QFont Font() const {
@@ -247,6 +249,8 @@ protected:
 
 private:
     int64_t StreamSize() const;
+    // What a paint reads of the view besides the document.
+    THexView PaintView() const;
     void KeepCaretInside();
     void PlaceCaret();
     void HandleNavigationKey(QKeyEvent* event);
@@ -275,9 +279,7 @@ private:
     bool FJournalCaret = true; // off while a document is bound or its view restored
     TPane FCaretPane = apHex;  // the pane the caret was last placed in
 
-    QBrush FForeBrushAddress, FForeOddBrushHex, FForeEvenBrushHex, FForeBrushText;
-    QBrush FBackBrushAddress, FBackBrushHex, FBackBrushText, FBackBrushSelect, FBackBrushLine;
-    QColor FBorderColor, FBackgroundColor, FCaretColor;
+    THexStyle FStyle;
     QFont FFont;
     SDrawBorder FDrawBorder;
     bool FDynamicByteMarkup = false;

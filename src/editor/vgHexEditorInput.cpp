@@ -16,6 +16,12 @@ int HexValue(QChar c) {
     return HexDigitValue(c.unicode());
 }
 
+TvgHexEditor::TPane PaneOf(THexArea area) {
+    constexpr TvgHexEditor::TPane kPanes[] = {TvgHexEditor::apNone, TvgHexEditor::apAddress,
+                                              TvgHexEditor::apHex, TvgHexEditor::apText};
+    return kPanes[size_t(area)];
+}
+
 } // namespace
 
 // Mouse events arrive from the viewport, in its coordinates.
@@ -26,14 +32,7 @@ void TvgHexEditor::mousePressEvent(QMouseEvent* event) {
     const THexMetrics& m = FMetrics;
     const QPointF at = event->position();
     double x = at.x() + HScroll();
-    if (x > 0 && x < m.AddrPaneWidth)
-        FActivePane = apAddress;
-    else if (x >= m.HexPaneLeft() && x < m.TextPaneLeft())
-        FActivePane = apHex;
-    else if (x >= m.TextPaneLeft() && x < m.TextPaneLeft() + m.TextPaneWidth)
-        FActivePane = apText;
-    else
-        FActivePane = apNone;
+    FActivePane = PaneOf(m.AreaAt(x));
     if (FActivePane != apHex && FActivePane != apText) x = m.AddrPaneWidth;
 
     if (event->button() != Qt::LeftButton || event->modifiers() != Qt::NoModifier) return;
@@ -190,8 +189,7 @@ void TvgHexEditor::HandleTypedCharacter(const QString& text) {
 
 void TvgHexEditor::TypeHexDigit(int value) {
     uint8_t current = 0;
-    FStream->SetPos(FCaretPosition);
-    if (FStream->Read(&current, 1) != 1) current = 0;
+    FStream->ReadAt(FCaretPosition, &current, 1);
     bool done;
     if (FCaretNibble == 0) {
         // an inserted byte takes its low digit from the byte that was under the caret

@@ -13,8 +13,12 @@ class StateStreamContract : public ::testing::Test {
 protected:
     std::unique_ptr<TStateStream> Make(const TBytes& bytes) { return Kind::Make(bytes, Dir); }
     std::unique_ptr<TStateStream> Make(const TBytes& bytes, bool smallScan) {
-        return smallScan ? Kind::template Make<TSmallScan<typename Kind::Stream>>(bytes, Dir)
-                         : Make(bytes);
+        return smallScan ? MakeAs<TSmallScan<typename Kind::Stream>>(bytes) : Make(bytes);
+    }
+    // The kind's stream, or a test variant `S` of it.
+    template <class S>
+    std::unique_ptr<TStateStream> MakeAs(const TBytes& bytes) {
+        return Kind::template Make<S>(bytes, Dir);
     }
     // A cursor record as the journal's base row, as the editor makes when it shows a document.
     std::unique_ptr<TStateStream> MakeWithBase(const TBytes& bytes) {
@@ -177,6 +181,76 @@ TYPED_TEST(StateStreamContract, DeleteChangeKeepsTheCurrentRow) {
     EXPECT_EQ(stream->UndoList()[1].Position, 1);
     stream->DeleteChange(3); // past the end: nothing
     EXPECT_EQ(stream->UndoList().Count(), 3);
+}
+
+// --- positional reads ----------------------------------------------------------------------------
+
+// A kind that keeps the plain positional read, which positions the stream and reads.
+template <class Stream>
+class TPlainRead : public Stream {
+public:
+    using Stream::Stream;
+
+protected:
+    int64_t ReadBlock(int64_t pos, uint8_t* buffer, int64_t count) override {
+        return TStateStream::ReadBlock(pos, buffer, count);
+    }
+};
+
+struct TReadCase {
+    const char* Name;
+    int64_t Pos;
+    int64_t Count;
+    int64_t Read; // bytes read
+};
+
+TYPED_TEST(StateStreamContract, ReadAtLeavesThePositionAlone) {
+    constexpr int64_t size = 3 * kTestCluster;
+    const TReadCase cases[] = {
+        {"whole-stream", 0, size, size},
+        {"inside-a-cluster", 10, 20, 20},
+        {"across-clusters", kTestCluster - 5, kTestCluster + 10, kTestCluster + 10},
+        {"cut-at-the-end", size - 12, 50, 12},
+        {"last-byte", size - 1, 1, 1},
+        {"at-the-end", size, 4, 0},
+        {"past-the-end", size + 300, 4, 0},
+        {"before-the-start", -1, 4, 0},
+        {"no-bytes", 5, 0, 0},
+        {"negative-count", 5, -3, 0},
+    };
+    TBytes expected = Counting(size);
+    const TBytes edit = {0xE0, 0xE1};
+    for (bool plain : {false, true}) {
+        auto stream =
+            plain ? this->template MakeAs<TPlainRead<typename TypeParam::Stream>>(Counting(size))
+                  : this->Make(Counting(size));
+        // the reads see an edit a volume still holds in its window
+        stream->SetPos(kTestCluster + 3);
+        stream->Overwrite(edit.data(), 2, false);
+        std::copy(edit.begin(), edit.end(), expected.begin() + kTestCluster + 3);
+        for (int64_t at : {int64_t(0), int64_t(kTestCluster) + 7, size}) {
+            // action
+            stream->SetPos(at);
+            const int64_t before = stream->GetPos();
+            for (const TReadCase& c : cases) {
+                TBytes buffer(size + 8, 0xCC);
+                const int64_t got = stream->ReadAt(c.Pos, buffer.data(), c.Count);
+                // check
+                const std::string where =
+                    std::string(c.Name) + (plain ? " plain" : "") + " from " + std::to_string(at);
+                EXPECT_EQ(got, c.Read) << where;
+                EXPECT_EQ(stream->GetPos(), before) << where;
+                const int64_t read = std::clamp<int64_t>(got, 0, c.Read);
+                EXPECT_EQ(TBytes(buffer.begin(), buffer.begin() + read),
+                          TBytes(expected.begin() + std::max<int64_t>(c.Pos, 0),
+                                 expected.begin() + std::max<int64_t>(c.Pos, 0) + read))
+                    << where;
+                EXPECT_TRUE(std::all_of(buffer.begin() + read, buffer.end(),
+                                        [](uint8_t b) { return b == 0xCC; }))
+                    << where << ": written past the bytes read";
+            }
+        }
+    }
 }
 
 // --- search --------------------------------------------------------------------------------------

@@ -11,14 +11,23 @@
 
 namespace octaro::test {
 
-// A memory document that counts the bytes it is asked to read.
+// A memory document that counts the bytes it is asked to read and the times it is positioned.
 class TCountingStream : public TStateMemoryStream {
 public:
     int32_t Read(void* buffer, int32_t count) override {
         BytesAsked += count;
         return TStateMemoryStream::Read(buffer, count);
     }
+    void SetPos(int64_t pos) override {
+        ++Moves;
+        TStateMemoryStream::SetPos(pos);
+    }
+    int64_t SeekState(int64_t offset, uint16_t origin, bool journal) override {
+        if (offset != 0 || origin != soCurrent) ++Moves; // asking for the position is no move
+        return TStateMemoryStream::SeekState(offset, origin, journal);
+    }
     int64_t BytesAsked = 0;
+    int Moves = 0;
 };
 
 // A document of any size whose byte at p is (p * 7) & 0xFF; nothing is held in memory.
