@@ -1,6 +1,8 @@
 // Runs every script of golden/ through `quillet run --dump` and checks what it declares:
-// `// exit: N` (0 when missing) and `// expect: LINE` lines, which must appear in that order among
-// the output and error lines ("\t" stands for a tab).
+// `// exit: N` (0 when missing) and `// expect: LINE` lines ("\t" stands for a tab). The expected
+// lines are all the run shows, in order: the dump of the script's own items (after a failed
+// compile, the log's error lines instead), then the lines on stderr. A line nobody expected fails
+// the script as surely as a missing one.
 #include "QuilletRun.h"
 #include "ScriptText.h"
 
@@ -43,6 +45,26 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
+// The log's other lines trace the compile; only its errors are the script's to declare.
+bool IsErrorLine(const std::string& logLine) {
+    const size_t message = logLine.find('\t', logLine.find('\t') + 1);
+    return message != std::string::npos && logLine.compare(message + 1, 6, "ERROR_") == 0;
+}
+
+std::string Shown(int code, const std::string& out, const std::string& err) {
+    std::string shown;
+    for (const std::string& line : SplitLines(out))
+        if (code != 1 || IsErrorLine(line)) shown += line + '\n';
+    return shown + err;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + '\n';
+    return text;
+}
+
 std::vector<std::string> GoldenScripts() {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(OCTARO_GOLDEN_SCRIPTS))
@@ -57,21 +79,14 @@ TEST_P(GoldenScript, RunsAsExpected) {
     // action
     const std::string text =
         script::LoadScriptFile(std::string(OCTARO_GOLDEN_SCRIPTS) + "/" + GetParam() + ".q");
+    TRunOptions options;
+    options.Dump = true;
     std::ostringstream out, err;
-    const int code = RunText(text, {true, ""}, out, err);
+    const int code = RunText(text, options, out, err);
     // check
     const TExpectations expected = ReadExpectations(text);
     EXPECT_EQ(code, expected.Exit) << out.str() << err.str();
-    auto lines = SplitLines(out.str());
-    for (const std::string& line : SplitLines(err.str()))
-        lines.push_back(line);
-    auto at = lines.begin();
-    for (const std::string& want : expected.Lines) {
-        at = std::find(at, lines.end(), want);
-        ASSERT_NE(at, lines.end()) << "missing or out of order: " << want << "\n"
-                                   << out.str() << err.str();
-        ++at;
-    }
+    EXPECT_EQ(Shown(code, out.str(), err.str()), Joined(expected.Lines));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, GoldenScript, ::testing::ValuesIn(GoldenScripts()),

@@ -1,7 +1,7 @@
 // The arithmetic, comparison and loop members, driven through their factories on a small data
 // memory: one row per case, one body.
+#include "LibraryBench.h"
 #include "library/FamilyRegistry.h"
-#include "library/TypeAccess.h"
 
 #include <array>
 #include <cmath>
@@ -14,59 +14,7 @@ namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-// Up to three arguments of the types the codes spell, each in its own slot.
-class TBench {
-public:
-    TBench(std::string_view codes) {
-        for (size_t i = 0; i < codes.size(); ++i) {
-            FTypes[i] = uint8_t(codes[i] - '0');
-            FData[i] = {FMemory.data() + 8 * i, FMemory.data(), FMemory.data() + 24, 0, ""};
-        }
-        FZero = {reinterpret_cast<uint8_t*>(&FIndex), nullptr, nullptr, 0, ""};
-    }
-    TArgRef Ref(size_t i) { return {&FData[i], &FZero}; }
-    void Write(size_t i, double v) {
-        const TArgRef r = Ref(i);
-        switch (FTypes[i]) {
-        case tcFLOAT32:
-            return Put<tcFLOAT32>(r, float(v));
-        case tcUINT32:
-        case tcSINT32:
-            return Put<tcUINT32>(r, uint32_t(int64_t(v)));
-        case tcUINT16:
-        case tcSINT16:
-            return Put<tcUINT16>(r, uint16_t(int64_t(v)));
-        default:
-            return Put<tcUINT8>(r, uint8_t(int64_t(v)));
-        }
-    }
-    double Read(size_t i) {
-        const TArgRef r = Ref(i);
-        switch (FTypes[i]) {
-        case tcSINT8:
-            return Get<tcSINT8>(r);
-        case tcUINT16:
-            return Get<tcUINT16>(r);
-        case tcSINT16:
-            return Get<tcSINT16>(r);
-        case tcUINT32:
-            return Get<tcUINT32>(r);
-        case tcSINT32:
-            return Get<tcSINT32>(r);
-        case tcFLOAT32:
-            return Get<tcFLOAT32>(r);
-        default:
-            return Get<tcUINT8>(r);
-        }
-    }
-
-private:
-    std::array<uint8_t, 32> FMemory{};
-    std::array<TData, 3> FData{};
-    std::array<uint8_t, 3> FTypes{};
-    TData FZero;
-    int32_t FIndex = 0;
-};
+using test::TBench;
 
 struct TRow {
     const char* Name;

@@ -372,7 +372,7 @@ TEST(PluginCommandLine, DocumentOperationStopsTheRun) {
     const int code = quillet::RunText(
         MainObject({"VAR SINT32 A;"},
                    {"Inc(A)", "CallHostProc(SCRIPT.OP_DISPATCHER, SCRIPT.OP_READ)", "Inc(A)"}),
-        {true, "", ""}, out, err);
+        {true, "", "", false}, out, err);
     EXPECT_EQ(code, 3);
     EXPECT_EQ(err.str(), "quillet: No document to operate on in CALLHOSTPROC (line 5, char 13)\n");
 }

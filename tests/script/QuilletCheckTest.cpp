@@ -90,6 +90,21 @@ TEST_F(QuilletCheck, EmptyCategoryListPrintsNothing) {
     EXPECT_EQ(run.Out, "");
 }
 
+TEST_F(QuilletCheck, RunDumpsTheScriptsOwnItemsAndAllOnRequest) {
+    const std::string file = Script("dump.q", MainObject({"VAR SINT32 A;"}, {"Mov(7, A)"}));
+    // action
+    const TRun own = Quillet({"run", "--dump", file});
+    const TRun all = Quillet({"run", "--dump-all", file});
+    // check: the literal 7 is the script's own constant; the predefined and host items lead
+    // the full dump
+    EXPECT_EQ(own.Code, 0);
+    EXPECT_EQ(own.Out, "SCRIPT.A\tVAR SINT32\t7\n"
+                       "ICST\tCONST SINT32\t7\n");
+    EXPECT_EQ(all.Code, 0);
+    EXPECT_TRUE(all.Out.starts_with("SCRIPT.ZERO\tCONST SINT32\t0\n")) << all.Out;
+    EXPECT_TRUE(all.Out.ends_with("SCRIPT.OP_DISPATCHER\tCONST SINT32\t1\n" + own.Out)) << all.Out;
+}
+
 struct TWrongCase {
     const char* Name;
     std::vector<std::string> Args;
@@ -109,6 +124,7 @@ const TWrongCase WrongCases[] = {
     {"nothing", {}},
     {"unknown-command", {"launch", "x.q"}},
     {"dump-is-for-run", {"check", "--dump", "a.q"}},
+    {"dump-all-is-for-run", {"check", "--dump-all", "a.q"}},
     {"log-is-for-check", {"run", "--log", "errors", "a.q"}},
     {"run-without-file", {"run", "--dump"}},
     {"no-file", {"check"}},

@@ -25,6 +25,30 @@ std::vector<std::string> ExampleScripts() {
     return texts;
 }
 
+// What a parse of `text` must leave, whatever the text: a failed parse has at least one error line
+// and a clean one none, and every error points at a character of the text (line 0 counting from
+// the text's start, at most one line per line break before it) or, having no position, nowhere.
+// Empty when it holds, else the first line that breaks it.
+std::string LogFault(const TQuillet& engine, bool parsed, std::string_view text) {
+    int errors = 0;
+    for (const TLogLine& line : engine.Log()) {
+        if (!line.Message().starts_with("ERROR_")) continue;
+        ++errors;
+        const TTextPosition& at = line.Position;
+        if (at == TTextPosition()) continue;
+        const bool inside = at.FileName == TFileName() && at.CharPos >= 1 &&
+                            size_t(at.CharPos) <= text.size() && at.Column >= 0 && at.Line >= 0 &&
+                            at.Line <= std::count(text.begin(), text.begin() + at.CharPos, '\r');
+        if (!inside) {
+            return std::string(line.Message()) + " at char " + std::to_string(at.CharPos) +
+                   ", line " + std::to_string(at.Line) + ", column " + std::to_string(at.Column) +
+                   " of a text of " + std::to_string(text.size());
+        }
+    }
+    if (parsed == (errors == 0)) return "";
+    return parsed ? "a clean parse logged errors" : "a failed parse logged no error";
+}
+
 TEST(Robustness, ExamplesCompileCleanly) {
     for (const std::string& text : ExampleScripts()) {
         TQuillet engine;
@@ -38,8 +62,12 @@ TEST(Robustness, EveryTruncationOfTheExamplesEnds) {
     for (const std::string& text : ExampleScripts()) {
         TQuillet engine;
         engine.SetLogLevel(test::AllCategories);
-        for (size_t length = 0; length <= text.size(); ++length)
-            engine.Parse(text.substr(0, length));
+        for (size_t length = 0; length <= text.size(); ++length) {
+            const std::string cut = text.substr(0, length);
+            const bool parsed = engine.Parse(cut);
+            ASSERT_EQ(LogFault(engine, parsed, cut), "") << "cut at " << length << " of\n"
+                                                         << text.substr(0, 200);
+        }
     }
 }
 
@@ -55,8 +83,10 @@ TEST(Robustness, BinaryGarbageEnds) {
                                     "\r\nSCRIPT\\";
         TQuillet engine;
         engine.SetLogLevel(test::AllCategories);
-        engine.Parse(text);
-        engine.Parse(wrapped);
+        for (const std::string& garbage : {text, wrapped}) {
+            const bool parsed = engine.Parse(garbage);
+            ASSERT_EQ(LogFault(engine, parsed, garbage), "") << "round " << round;
+        }
     }
 }
 
@@ -68,8 +98,10 @@ TEST(Robustness, SignSoupEnds) {
         std::string text = "SCRIPT/\r\nDECLARATION\r\nVAR SINT32 A, B;\r\nIMPLEMENTATION\r\n";
         for (size_t i = random() % 400; i > 0; --i)
             text += alphabet[random() % alphabet.size()];
+        text += "\r\nSCRIPT\\";
         TQuillet engine;
-        engine.Parse(text + "\r\nSCRIPT\\");
+        const bool parsed = engine.Parse(text);
+        ASSERT_EQ(LogFault(engine, parsed, text), "") << text;
     }
 }
 

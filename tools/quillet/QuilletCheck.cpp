@@ -26,7 +26,7 @@ constexpr std::array<std::pair<std::string_view, TLogCat>, 5> CategoryNames{{
 
 constexpr const char* Usage =
     "usage: quillet check [--log CATEGORIES] [--ext DIR] [--plugins DIR] [--parse-only] FILE | "
-    "quillet run [--dump] [--ext DIR] [--plugins DIR] FILE";
+    "quillet run [--dump | --dump-all] [--ext DIR] [--plugins DIR] FILE";
 
 struct TCommand {
     bool Run = false;
@@ -68,8 +68,9 @@ std::optional<TCommand> ParseArguments(int argc, const char* const* argv, std::s
             command.RunOptions.PlugDir = command.Options.PlugDir;
         } else if (args[i] == "--parse-only" && !command.Run) {
             command.Options.ParseOnly = true;
-        } else if (args[i] == "--dump" && command.Run) {
+        } else if ((args[i] == "--dump" || args[i] == "--dump-all") && command.Run) {
             command.RunOptions.Dump = true;
+            command.RunOptions.DumpAll |= args[i] == "--dump-all";
         } else if (haveFile || (args[i].starts_with("--") && args[i].size() > 2)) {
             error = Usage;
             return std::nullopt;

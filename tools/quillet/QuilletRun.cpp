@@ -94,10 +94,14 @@ std::string ValueText(const TRuntime& runtime, const TData& d) {
 
 } // namespace
 
-void PrepareCommandLineHost(TQuillet& engine) {
+void PrepareCommandLineHost(TQuillet& engine, size_t* firstScriptItem) {
     const int32_t dispatcher = engine.RegisterHostProcedure(
         [](int32_t, std::span<const int32_t>) { ThrowFault("No document to operate on"); });
-    engine.OnPrepareVariables = [dispatcher](TQuillet& e) { DeclareHostVariables(e, dispatcher); };
+    // the main object declares the predefined items and then these, before any of its own
+    engine.OnPrepareVariables = [dispatcher, firstScriptItem](TQuillet& e) {
+        DeclareHostVariables(e, dispatcher);
+        if (firstScriptItem) *firstScriptItem = e.ScriptLayer().SharedItem.size();
+    };
 }
 
 std::string StructureText(uint16_t structType) {
@@ -109,11 +113,13 @@ std::string StructureText(uint16_t structType) {
     return text;
 }
 
-void DumpData(const TQuillet& engine, std::ostream& out) {
+void DumpData(const TQuillet& engine, std::ostream& out, size_t first) {
     const TRuntime& runtime = engine.Runtime();
-    for (const TData& d : runtime.DataTable)
+    for (size_t i = first; i < runtime.DataTable.size(); ++i) {
+        const TData& d = runtime.DataTable[i];
         out << d.Name << '\t' << StructureText(d.StructType) << '\t' << ValueText(runtime, d)
             << '\n';
+    }
 }
 
 int RunText(const std::string& text, const TRunOptions& options, std::ostream& out,
@@ -121,7 +127,8 @@ int RunText(const std::string& text, const TRunOptions& options, std::ostream& o
     TQuillet engine;
     engine.ExtDir = options.ExtDir;
     engine.PlugDir = options.PlugDir;
-    PrepareCommandLineHost(engine);
+    size_t firstScriptItem = 0;
+    PrepareCommandLineHost(engine, &firstScriptItem);
     if (!engine.Compile(text)) {
         for (const TLogLine& line : engine.Log()) {
             out << line.Position.Line << '\t' << line.Position.Column << '\t' << line.Message()
@@ -142,7 +149,7 @@ int RunText(const std::string& text, const TRunOptions& options, std::ostream& o
             << fault.Position.Column << ")\n";
         return 3;
     }
-    if (options.Dump) DumpData(engine, out);
+    if (options.Dump) DumpData(engine, out, options.DumpAll ? 0 : firstScriptItem);
     return 0;
 }
 

@@ -1,5 +1,8 @@
 #include "FamilyRegistry.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace octaro::script {
 
 namespace {
@@ -47,6 +50,23 @@ std::unique_ptr<TFunction> TFamilyRegistry::Create(int keyword, TTypeCodes codes
     std::unique_ptr<TFunction> function(member->Creator());
     function->SetClassName(member->ClassName);
     return function;
+}
+
+std::vector<TTypeCodes> TFamilyRegistry::MemberCodes(int keyword) const {
+    const size_t k = size_t(keyword);
+    std::vector<TTypeCodes> codes;
+    for (const auto& [key, member] : FMembers[k]) {
+        // one hex digit per argument, the first argument's the most significant
+        uint8_t digits[3] = {};
+        uint32_t rest = key;
+        for (size_t i = std::min<size_t>(FuncRefs[k].ArgCount, 3); i-- > 0; rest /= 16)
+            digits[i] = uint8_t(rest % 16);
+        codes.push_back({digits[0], digits[1], digits[2]});
+    }
+    std::sort(codes.begin(), codes.end(), [](const TTypeCodes& x, const TTypeCodes& y) {
+        return std::tie(x.A, x.B, x.C) < std::tie(y.A, y.B, y.C);
+    });
+    return codes;
 }
 
 void TFamilyRegistry::Add(int keyword, std::string_view codes, std::string_view family,

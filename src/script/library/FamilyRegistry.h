@@ -13,6 +13,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace octaro::script {
 
@@ -54,6 +55,9 @@ public:
     // A new object of the member `keyword` has for those codes, or nothing.
     std::unique_ptr<TFunction> Create(int keyword, TTypeCodes codes) const;
     size_t MemberCount(int keyword) const { return FMembers[size_t(keyword)].size(); }
+    // The type codes of every member of `keyword`, in ascending order; none for a keyword served
+    // by one class whatever the codes.
+    std::vector<TTypeCodes> MemberCodes(int keyword) const;
 
     // `codes` spells the key digits; the class name is `family` plus `suffix` (the same digits
     // unless the family says otherwise).

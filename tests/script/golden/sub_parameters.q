@@ -1,16 +1,22 @@
 // A value parameter gets a copy; a reference parameter writes the caller's element.
 // EXIT inside the sub ends only the sub.
-// expect: SCRIPT.SUBINDEX\tCONST SINT32\t1
 // expect: SCRIPT.A\tVAR SINT32\t7
 // expect: SCRIPT.B\tVAR SINT32\t8
 // expect: SCRIPT.TAIL\tVAR SINT32\t1
+// expect: SCRIPT.SEEN\tVAR SINT32\t1
+// expect: SCRIPT.SCRIPT.TWICE.MEMSIZE\tCONST SINT32\t8
+// expect: SCRIPT.TWICE\tCONST SINT32\t1
+// expect: SCRIPT.SCRIPT.TWICE.V\tVAR SINT32\t8
+// expect: SCRIPT.SCRIPT.TWICE.R\tPOINTER SINT32\t-> SCRIPT.B
+// expect: ICST\tCONST SINT32\t7
 SCRIPT/
 DECLARATION
-VAR SINT32 A, B, TAIL;
+VAR SINT32 A, B, TAIL, SEEN;
 SUB TWICE(SINT32 V; VAR SINT32 R);
 IMPLEMENTATION
 Mov(7, A)
 CallSub(TWICE, A, B)
+Mov(SCRIPT.SUBINDEX, SEEN)
 Inc(TAIL)
 SCRIPT\
 SCRIPT.TWICE/

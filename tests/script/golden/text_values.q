@@ -5,6 +5,9 @@
 // expect: SCRIPT.C\tVAR CHAR\t97
 // expect: SCRIPT.SAME\tVAR UINT8\t1
 // expect: SCRIPT.CASED\tVAR UINT8\t0
+// expect: SCST\tCONST STRING\t"abc"
+// expect: SCST\tCONST STRING\t"def"
+// expect: SCST\tCONST STRING\t"ABC"
 SCRIPT/
 DECLARATION
 VAR STRING S, T, U;

@@ -1,0 +1,415 @@
+#include "LibraryReference.h"
+
+#include "Q2_types.h"
+
+#include <bit>
+#include <cmath>
+#include <limits>
+
+namespace octaro::script::test {
+
+namespace {
+
+// Width and signedness of the integer types, in type-code order.
+struct TIntegerType {
+    int Bits;
+    bool Signed;
+};
+constexpr std::array<TIntegerType, 6> IntegerTypes{
+    {{8, false}, {8, true}, {16, false}, {16, true}, {32, false}, {32, true}}};
+
+bool IsText(uint8_t type) {
+    return type == tcCHAR || type == tcSTRING;
+}
+
+TArgValue Number(double v) {
+    return {v, {}};
+}
+
+TArgValue Truth(bool holds) {
+    return {holds ? 1.0 : 0.0, {}};
+}
+
+[[noreturn]] void Fault(const char* message) {
+    throw TExpectedFault{message};
+}
+
+// An integer stored at a type: its low bits at the type's width, or the nearest FLOAT32.
+double Narrow(int64_t v, uint8_t type) {
+    if (type == tcFLOAT32) return float(v);
+    const TIntegerType t = IntegerTypes[type];
+    const uint64_t low = uint64_t(v) & ((uint64_t(1) << t.Bits) - 1);
+    const bool negative = t.Signed && (low >> (t.Bits - 1)) != 0;
+    return negative ? double(int64_t(low) - (int64_t(1) << t.Bits)) : double(low);
+}
+
+void CheckNumber(double v) {
+    if (std::isnan(v)) Fault("Invalid floating point operation");
+}
+
+// A real result rounded once to FLOAT32; a finite value beyond its range is the overflow fault.
+double StoreReal(double v) {
+    const float f = float(v);
+    if (std::isfinite(v) && std::isinf(f)) Fault("Floating point overflow");
+    return f;
+}
+
+double RealDivide(double x, double y) {
+    CheckNumber(x);
+    CheckNumber(y);
+    if (y == 0)
+        Fault(x == 0 ? "Invalid floating point operation" : "Floating point division by zero");
+    return x / y;
+}
+
+// -1, 0 or 1 for two typed values compared as mathematical numbers.
+int Compare(double x, uint8_t tx, double y, uint8_t ty) {
+    if (tx == tcFLOAT32 || ty == tcFLOAT32) {
+        CheckNumber(x);
+        CheckNumber(y);
+        return (x > y) - (x < y);
+    }
+    const int64_t i = int64_t(x), j = int64_t(y);
+    return (i > j) - (i < j);
+}
+
+int CompareArgs(const TCall& c, size_t i, size_t j) {
+    return Compare(c.In[i].Number, c.Types[i], c.In[j].Number, c.Types[j]);
+}
+
+// A value of one type stored into another: FLOAT32 rounds once, integers keep their low bits.
+double StoreAs(double v, uint8_t type) {
+    return type == tcFLOAT32 ? StoreReal(v) : Narrow(int64_t(v), type);
+}
+
+int64_t Integer(const TCall& c, size_t i) {
+    return int64_t(c.In[i].Number);
+}
+
+// --- arithmetic ----------------------------------------------------------------------------------
+
+enum TDomainKind { dmSigned32, dmUnsigned32, dmWide, dmReal };
+
+// Chosen by the two operand types alone.
+TDomainKind DomainOf(uint8_t a, uint8_t b) {
+    if (a == tcFLOAT32 || b == tcFLOAT32) return dmReal;
+    const auto isSigned = [](uint8_t t) { return IntegerTypes[t].Signed; };
+    if ((a == tcUINT32 && isSigned(b)) || (b == tcUINT32 && isSigned(a))) return dmWide;
+    return a == tcUINT32 || b == tcUINT32 ? dmUnsigned32 : dmSigned32;
+}
+
+// A result computed modulo 2^64 and taken in the domain: the 32-bit domains keep the low 32 bits.
+int64_t InDomain(TDomainKind domain, uint64_t v) {
+    if (domain == dmSigned32) return int32_t(uint32_t(v));
+    if (domain == dmUnsigned32) return uint32_t(v);
+    return int64_t(v);
+}
+
+enum TArithOp { opAdd, opSub, opMul, opDiv, opMod };
+
+double RealArith(TArithOp op, double x, double y) {
+    switch (op) {
+    case opAdd:
+        return StoreReal(x + y);
+    case opSub:
+        return StoreReal(x - y);
+    case opMul:
+        return StoreReal(x * y);
+    case opDiv:
+        return StoreReal(RealDivide(x, y));
+    default: {
+        // the distance of the FLOAT32 quotient from its nearest integer, ties to even
+        const double q = StoreReal(RealDivide(x, y));
+        return StoreReal(q - std::nearbyint(q));
+    }
+    }
+}
+
+void CheckDivisor(TDomainKind domain, int64_t a, int64_t b) {
+    if (b == 0) Fault("Division by zero");
+    if (domain == dmSigned32 && a == INT32_MIN && b == -1) Fault("Integer overflow");
+}
+
+std::string TextOf(const TCall& c, size_t i) {
+    return c.Types[i] == tcCHAR ? std::string(1, char(Integer(c, i))) : c.In[i].Text;
+}
+
+TArgValue Concatenate(const TCall& c) {
+    return {0, TextOf(c, 0) + TextOf(c, 1)};
+}
+
+template <TArithOp Op>
+TArgValue Arith(const TCall& c) {
+    if (IsText(c.Types[0])) return Concatenate(c);
+    const uint8_t d = c.Types[2];
+    const TDomainKind domain = DomainOf(c.Types[0], c.Types[1]);
+    const double x = c.In[0].Number, y = c.In[1].Number;
+    if (domain == dmReal) return Number(RealArith(Op, x, y));
+    const int64_t a = int64_t(x), b = int64_t(y);
+    switch (Op) {
+    case opAdd:
+        return Number(Narrow(InDomain(domain, uint64_t(a) + uint64_t(b)), d));
+    case opSub:
+        return Number(Narrow(InDomain(domain, uint64_t(a) - uint64_t(b)), d));
+    case opMul:
+        return Number(Narrow(InDomain(domain, uint64_t(a) * uint64_t(b)), d));
+    case opDiv:
+        // a FLOAT32 destination divides the values as reals
+        if (d == tcFLOAT32) return Number(StoreReal(RealDivide(x, y)));
+        CheckDivisor(domain, a, b);
+        return Number(Narrow(a / b, d));
+    default:
+        CheckDivisor(domain, a, b);
+        return Number(Narrow(a % b, d));
+    }
+}
+
+// --- bits ----------------------------------------------------------------------------------------
+
+// extended to 32 bits by the operand's own signedness
+uint32_t Bits(const TCall& c, size_t i) {
+    return uint32_t(Integer(c, i));
+}
+
+enum TBitOp { bitAnd, bitOr, bitXor, bitShl, bitShr };
+
+template <TBitOp Op>
+TArgValue BitOp(const TCall& c) {
+    const uint32_t a = Bits(c, 0), b = Bits(c, 1);
+    uint32_t r = 0;
+    switch (Op) {
+    case bitAnd:
+        r = a & b;
+        break;
+    case bitOr:
+        r = a | b;
+        break;
+    case bitXor:
+        r = a ^ b;
+        break;
+    case bitShl:
+        r = a << (b % 32);
+        break;
+    case bitShr:
+        r = a >> (b % 32);
+        break;
+    }
+    return Number(Narrow(r, c.Types[2]));
+}
+
+// the complement within A's own type: 2^w - 1 - A unsigned, -A - 1 signed
+TArgValue BitNot(const TCall& c) {
+    const TIntegerType t = IntegerTypes[c.Types[0]];
+    const int64_t a = Integer(c, 0);
+    const int64_t complement = t.Signed ? -a - 1 : ((int64_t(1) << t.Bits) - 1) - a;
+    return Number(Narrow(complement, c.Types[1]));
+}
+
+// --- tests and loops -----------------------------------------------------------------------------
+
+enum TRelation { relEqu, relNotEqu, relLess, relOver, relLessOrEqu, relOverOrEqu };
+
+// Characters and strings: equal strings, equal characters, or a character equal to a string's
+// first one (an empty string equals no character).
+bool TextEqual(const TCall& c) {
+    if (c.Types[0] == tcSTRING && c.Types[1] == tcSTRING) return c.In[0].Text == c.In[1].Text;
+    const auto first = [&](size_t i) -> int {
+        if (c.Types[i] == tcCHAR) return int(Integer(c, i));
+        return c.In[i].Text.empty() ? -1 : uint8_t(c.In[i].Text[0]);
+    };
+    return first(0) >= 0 && first(0) == first(1);
+}
+
+template <TRelation Rel>
+TArgValue Relation(const TCall& c) {
+    if (IsText(c.Types[0])) return Truth(TextEqual(c) == (Rel == relEqu));
+    const int order = CompareArgs(c, 0, 1);
+    switch (Rel) {
+    case relEqu:
+        return Truth(order == 0);
+    case relNotEqu:
+        return Truth(order != 0);
+    case relLess:
+        return Truth(order < 0);
+    case relOver:
+        return Truth(order > 0);
+    case relLessOrEqu:
+        return Truth(order <= 0);
+    default:
+        return Truth(order >= 0);
+    }
+}
+
+// (Min, Max, A): the second comparison is made only when the first holds
+template <bool Outside>
+TArgValue Range(const TCall& c) {
+    const bool inside = CompareArgs(c, 0, 2) <= 0 && CompareArgs(c, 2, 1) <= 0;
+    return Truth(inside != Outside);
+}
+
+enum TTruthTest { ttIf, ttIfNot, ttAnd, ttAndNot, ttOr };
+
+template <TTruthTest Test>
+TArgValue TruthTest(const TCall& c) {
+    const bool a = c.In[0].Number != 0, b = c.In[1].Number != 0;
+    switch (Test) {
+    case ttIf:
+        return Truth(a);
+    case ttIfNot:
+        return Truth(!a);
+    case ttAnd:
+        return Truth(a && b);
+    case ttAndNot:
+        return Truth(a && !b);
+    default:
+        return Truth(a || b);
+    }
+}
+
+// The first execution compares A with the sentinel a fresh member starts from.
+template <bool Same>
+TArgValue OnChange(const TCall& c) {
+    const uint8_t t = c.Types[0];
+    const double sentinel = t == tcFLOAT32 ? -1.0 : Narrow(t <= tcSINT8 ? 255 : -1, t);
+    const bool changed = Compare(c.In[0].Number, t, sentinel, t) != 0;
+    return Truth(changed != Same);
+}
+
+// the block runs Result + 1 times: B - A in 32-bit arithmetic, taken signed
+TArgValue ForCount(const TCall& c) {
+    return Number(InDomain(dmSigned32, uint64_t(Integer(c, 1)) - uint64_t(Integer(c, 0))));
+}
+
+// --- moves ---------------------------------------------------------------------------------------
+
+TArgValue Move(const TCall& c) {
+    const uint8_t a = c.Types[0], d = c.Types[1];
+    if (d == tcSTRING) return {0, TextOf(c, 0)};
+    if (a == tcSTRING) return Number(c.In[0].Text.empty() ? 0 : uint8_t(c.In[0].Text[0]));
+    if (a == tcFLOAT32) return c.In[0]; // the pattern itself, NaN included
+    return Number(Narrow(Integer(c, 0), d));
+}
+
+// A's bits at its own width, read back at the destination's type.
+TArgValue Cast(const TCall& c) {
+    const uint8_t a = c.Types[0], d = c.Types[1];
+    // every accepted pair has one width: the destination's type keeps all of A's bits
+    const uint32_t bits =
+        a == tcFLOAT32 ? std::bit_cast<uint32_t>(float(c.In[0].Number)) : uint32_t(Integer(c, 0));
+    if (d == tcFLOAT32) return Number(std::bit_cast<float>(bits));
+    return Number(Narrow(bits, d));
+}
+
+template <int By>
+TArgValue Step(const TCall& c) {
+    return Number(Narrow(Integer(c, 0) + By, c.Types[0]));
+}
+
+TArgValue IncEx(const TCall& c) {
+    const uint8_t d = c.Types[1];
+    if (d == tcFLOAT32) return Number(StoreReal(c.In[1].Number + c.In[0].Number));
+    return Number(Narrow(Integer(c, 1) + Integer(c, 0), d));
+}
+
+TArgValue Negate(const TCall& c) {
+    if (c.Types[0] == tcFLOAT32) return Number(-c.In[0].Number);
+    return Number(Narrow(-Integer(c, 0), c.Types[0]));
+}
+
+TArgValue Absolute(const TCall& c) {
+    if (c.Types[0] == tcFLOAT32) {
+        CheckNumber(c.In[0].Number);
+        return Number(std::fabs(c.In[0].Number));
+    }
+    return Number(Narrow(std::abs(Integer(c, 0)), c.Types[1]));
+}
+
+// raised to A, then lowered to B, in that order
+TArgValue Clip(const TCall& c) {
+    const uint8_t d = c.Types[2];
+    double v = c.In[2].Number;
+    if (Compare(c.In[0].Number, c.Types[0], v, d) > 0) v = StoreAs(c.In[0].Number, d);
+    if (Compare(v, d, c.In[1].Number, c.Types[1]) > 0) v = StoreAs(c.In[1].Number, d);
+    return Number(v);
+}
+
+constexpr TFamilyReference References[] = {
+    {kwADD, Arith<opAdd>},
+    {kwSUB, Arith<opSub>},
+    {kwMUL, Arith<opMul>},
+    {kwDIV, Arith<opDiv>},
+    {kwMOD, Arith<opMod>},
+    {kwSTRADD, Concatenate},
+    {kwAND, BitOp<bitAnd>},
+    {kwOR, BitOp<bitOr>},
+    {kwXOR, BitOp<bitXor>},
+    {kwSHL, BitOp<bitShl>},
+    {kwSHR, BitOp<bitShr>},
+    {kwNOT, BitNot},
+    {kwISEQU, Relation<relEqu>},
+    {kwISNOTEQU, Relation<relNotEqu>},
+    {kwISLESS, Relation<relLess>},
+    {kwISOVER, Relation<relOver>},
+    {kwISLESSEQU, Relation<relLessOrEqu>},
+    {kwISOVEREQU, Relation<relOverOrEqu>},
+    {kwISINRANGE, Range<false>},
+    {kwISNOTINRANGE, Range<true>},
+    {kwWHILEEQU, Relation<relEqu>},
+    {kwWHILENOTEQU, Relation<relNotEqu>},
+    {kwWHILELESS, Relation<relLess>},
+    {kwWHILEOVER, Relation<relOver>},
+    {kwWHILELESSEQU, Relation<relLessOrEqu>},
+    {kwWHILEOVEREQU, Relation<relOverOrEqu>},
+    {kwWHILEINRANGE, Range<false>},
+    {kwWHILENOTINRANGE, Range<true>},
+    {kwIF, TruthTest<ttIf>},
+    {kwIFNOT, TruthTest<ttIfNot>},
+    {kwIFAND, TruthTest<ttAnd>},
+    {kwIFANDNOT, TruthTest<ttAndNot>},
+    {kwIFOR, TruthTest<ttOr>},
+    {kwONVARCHANGE, OnChange<false>},
+    {kwONSAMEVAR, OnChange<true>},
+    {kwFOR, ForCount},
+    {kwMOV, Move},
+    {kwCAST, Cast},
+    {kwINC, Step<1>, true},
+    {kwDEC, Step<-1>, true},
+    {kwINCEX, IncEx, true},
+    {kwNEG, Negate, true},
+    {kwABS, Absolute},
+    {kwCLIPMINMAX, Clip, true},
+};
+
+std::vector<TArgValue> Numbers(std::initializer_list<double> values) {
+    std::vector<TArgValue> out;
+    for (const double v : values)
+        out.push_back(Number(v));
+    return out;
+}
+
+} // namespace
+
+std::span<const TFamilyReference> FamilyReferences() {
+    return References;
+}
+
+const std::vector<TArgValue>& EdgeValues(uint8_t type) {
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    constexpr double Max = std::numeric_limits<float>::max();
+    constexpr double Denormal = std::numeric_limits<float>::denorm_min();
+    static const std::array<std::vector<TArgValue>, 9> values{
+        Numbers({0, 1, 2, 127, 128, 255}),
+        Numbers({0, 1, -1, 2, 127, -128}),
+        Numbers({0, 1, 255, 256, 32768, 65535}),
+        Numbers({0, 1, -1, -256, 32767, -32768}),
+        Numbers({0, 1, 65536, 2147483647.0, 2147483648.0, 4294967295.0}),
+        Numbers({0, 1, -1, -65536, 2147483647.0, -2147483648.0}),
+        Numbers({0, -0.0, 1, -1, 0.5, -2.5, 3e9, Denormal, Max, -Max, Inf, -Inf,
+                 std::numeric_limits<double>::quiet_NaN()}),
+        Numbers({0, 'a', 255}),
+        {{0, ""}, {0, "a"}, {0, "abc"}, {0, "ABC"}},
+    };
+    return values.at(type);
+}
+
+} // namespace octaro::script::test
