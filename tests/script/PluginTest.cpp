@@ -225,7 +225,9 @@ TEST_P(PluginCall, PassesValuesAndStoresTheResult) {
     // check
     EXPECT_STREQ(Engine.Runtime().Lists[0][0].Functions[2]->ClassName(), c.ClassName);
     EXPECT_EQ(Plug.Log(), received + "\n");
-    if (!c.DumpLine.empty()) EXPECT_NE(Dump().find(c.DumpLine + "\n"), std::string::npos) << Dump();
+    if (!c.DumpLine.empty()) {
+        EXPECT_NE(Dump().find(c.DumpLine + "\n"), std::string::npos) << Dump();
+    }
 }
 
 const TCallCase CallCases[] = {
