@@ -5,14 +5,14 @@ JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
 # Debian packages the build, the tests and the benchmarks need.
-PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev ccache pkg-config \
+PACKAGES := cmake ninja-build g++ clang clang-format libclang-rt-14-dev ccache pkg-config \
             qt6-base-dev libgl-dev libx11-dev zlib1g-dev libssl-dev \
             googletest libgtest-dev libgmock-dev libbenchmark-dev \
             xvfb xauth x11-apps xdotool twm imagemagick fonts-dejavu-core lua5.4
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: setup configure build run test test-main test-asan bench clean format
+.PHONY: setup configure build run test test-main test-asan bench clean format format-check
 
 setup:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -35,7 +35,7 @@ build: configure
 run: build
 	$(BUILD)/src/app/octaro
 
-test: test-main test-asan
+test: format-check test-main test-asan
 
 test-main: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -55,8 +55,15 @@ bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
 
+SOURCES = find src tests bench tools \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) -print0
+
 format:
-	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	$(SOURCES) | xargs -0 clang-format -i
+
+# every source as the repository's .clang-format lays it out
+format-check: setup
+	@$(SOURCES) | xargs -0 clang-format --dry-run --Werror
+	@echo "format-check: every source is formatted"
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
