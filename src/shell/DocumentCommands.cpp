@@ -88,7 +88,7 @@ bool TMainForm::OpenVolume(const QString& drive, bool readOnly, uint32_t imageCl
 void TMainForm::ActSaveExecute() {
     TStateStream* document = CurrentDocument();
     if (!document) return;
-    if (!dynamic_cast<TStateMemoryStream*>(document)) {
+    if (document->SaveMeaning() == smWrittenInPlace) {
         ShowInfo("current editor changes are directly written to the disk");
         return;
     }
@@ -117,7 +117,7 @@ void TMainForm::ActSaveCopyAsExecute() {
 void TMainForm::SaveCurrentAs(bool keepEditing) {
     TStateStream* document = CurrentDocument();
     if (!document) return;
-    if (dynamic_cast<TStateDiskStream*>(document)) {
+    if (!document->CanSaveCopy()) {
         ShowInfo(AppName + " " + "does not save volume or disk copies");
         return;
     }
@@ -129,7 +129,6 @@ void TMainForm::SaveCurrentAs(bool keepEditing) {
         ConfirmBox(QuotedName(path) + "already exists, all its content is about to be replaced") ==
             TDialogs::Cancel)
         return;
-    auto* file = dynamic_cast<TStateFileStream*>(document);
     try {
         // a file document's copy too: unlike a file copy, the safe save may replace the target
         document->SaveToFile(path.toStdString());
@@ -138,9 +137,9 @@ void TMainForm::SaveCurrentAs(bool keepEditing) {
         return;
     }
     if (keepEditing) {
-        if (file) file->Reopen(path.toStdString(), file->Access(), file->ShareMode());
-        document->FileName = path.toStdString();
-        if (!file && (OctaroOptions & oPurgeHistoryOnSave)) document->ClearHistory();
+        document->ContinueAs(path.toStdString());
+        if (document->SaveMeaning() == smWritesFile && (OctaroOptions & oPurgeHistoryOnSave))
+            document->ClearHistory();
         Editor1->SetCaretPosition(Editor1->CaretPosition());
     } else {
         Notify("document copy created");
@@ -156,14 +155,13 @@ void TMainForm::ActCloseExecute() {
     Editor1->SaveViewState(ViewStates[index]);
     const bool onDisk = FileExists(document->FileName);
     if (onDisk) StoreCachedViewState(QString::fromStdString(document->FileName), ViewStates[index]);
-    if (dynamic_cast<TStateMemoryStream*>(document) &&
+    if (document->SaveMeaning() == smWritesFile &&
         (!(OctaroOptions & oPurgeHistoryOnSave) || !onDisk) && document->IsModified() &&
         ConfirmBox(QuotedName(QString::fromStdString(document->FileName)) +
                    "has changed since last save, do you still whish to close it ?") ==
             TDialogs::Cancel)
         return;
-    if (auto* volume = dynamic_cast<TStateDiskStream*>(document); volume && !ReleaseVolume(*volume))
-        return;
+    if (!ReleaseUnwritten(*document)) return;
     Editor1->SetStream(nullptr);
     Editor1->Bookmarks()->Clear();
     Streams.erase(Streams.begin() + index);
@@ -179,16 +177,16 @@ void TMainForm::ActCloseExecute() {
 
 // Edits the volume refused stay in memory; before they go, the user may free the volume and
 // retry, drop them, or keep the document open.
-bool TMainForm::ReleaseVolume(TStateDiskStream& volume) {
-    while (!volume.Flush()) {
+bool TMainForm::ReleaseUnwritten(TStateStream& document) {
+    while (!document.Flush()) {
         const TDialogs::TAnswer answer = AskBox(
             &TDialogs::RetryOrDiscard,
-            QuotedName(QString::fromStdString(volume.FileName)) +
+            QuotedName(QString::fromStdString(document.FileName)) +
                 "holds changes the volume refused to take: retry writing them, discard them, or "
                 "cancel ?");
         if (answer == TDialogs::Cancel) return false;
         if (answer == TDialogs::Discard) {
-            volume.OnFlushError = nullptr; // its last write-back on the way out fails unheard
+            document.DiscardUnwritten();
             return true;
         }
     }

@@ -25,7 +25,6 @@ class QMimeData;
 namespace octaro {
 
 class TStateStream;
-class TStateDiskStream;
 class TvgHexEditor;
 class TTemplateWidgetForm;
 class TDocumentsWidgetForm;
@@ -159,8 +158,9 @@ private:
     void SaveCurrentAs(bool keepEditing);
     void AfterDocumentChange();
     bool IsAlreadyOpen(const QString& path) const;
-    // Writes back what a volume document holds; false when the user keeps it open instead.
-    bool ReleaseVolume(TStateDiskStream& volume);
+    // Writes back what the document holds apart from its storage (a volume's refused edits);
+    // false when the user keeps it open instead.
+    bool ReleaseUnwritten(TStateStream& document);
     // A question, with "Close document" held off while it is open.
     TDialogs::TAnswer AskBox(TDialogs::TQuestion question, const QString& text);
     // Drag and drop of files onto the editor; true when the event was taken.
