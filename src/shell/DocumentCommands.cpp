@@ -1,5 +1,4 @@
 // Creating, opening, saving and closing documents.
-#include "Bookmarks.h"
 #include "MainUnit.h"
 #include "StateStreams.h"
 #include "Widget_Template.h"
@@ -46,7 +45,7 @@ void TMainForm::ActOpenFileStandardExecute() {
 }
 
 bool TMainForm::OpenFileInMemory(const QString& path) {
-    if (IsAlreadyOpen(path)) Notify(QuotedName(path) + "is already opened in another stream");
+    if (FDocuments->IsOpen(path)) Notify(QuotedName(path) + "is already opened in another stream");
     auto stream = std::make_unique<TStateMemoryStream>();
     try {
         stream->LoadFromFile(path.toStdString());
@@ -60,7 +59,7 @@ bool TMainForm::OpenFileInMemory(const QString& path) {
 
 bool TMainForm::OpenFileFromDiskStandard(const QString& path) {
     auto stream = std::make_unique<TStateFileStream>(path.toStdString());
-    if (IsAlreadyOpen(path)) Notify(QuotedName(path) + "is already opened in another stream");
+    if (FDocuments->IsOpen(path)) Notify(QuotedName(path) + "is already opened in another stream");
     if (!stream->IsOpen() || QFileInfo(path).isDir()) {
         ShowError(QuotedName(path) + "has not been opened");
         return false;
@@ -148,13 +147,12 @@ void TMainForm::SaveCurrentAs(bool keepEditing) {
 }
 
 void TMainForm::ActCloseExecute() {
-    const int index = CurrentIndex();
+    TStateStream* document = CurrentDocument();
     // a running search holds the document: it stays until the search ends
-    if (index < 0 || FConfirmations > 0 || FFindCommands->Busy()) return;
-    TStateStream* document = Document(index);
-    Editor1->SaveViewState(ViewStates[index]);
+    if (!document || FConfirmations > 0 || FFindCommands->Busy()) return;
+    const QByteArray& viewState = FDocuments->SaveCurrentViewState();
     const bool onDisk = FileExists(document->FileName);
-    if (onDisk) StoreCachedViewState(QString::fromStdString(document->FileName), ViewStates[index]);
+    if (onDisk) StoreCachedViewState(QString::fromStdString(document->FileName), viewState);
     if (document->SaveMeaning() == smWritesFile &&
         (!(OctaroOptions & oPurgeHistoryOnSave) || !onDisk) && document->IsModified() &&
         ConfirmBox(QuotedName(QString::fromStdString(document->FileName)) +
@@ -162,13 +160,9 @@ void TMainForm::ActCloseExecute() {
             TDialogs::Cancel)
         return;
     if (!ReleaseUnwritten(*document)) return;
-    Editor1->SetStream(nullptr);
-    Editor1->Bookmarks()->Clear();
-    Streams.erase(Streams.begin() + index);
-    ViewStates.removeAt(index);
+    const int neighbour = FDocuments->RemoveCurrent();
     RefreshDocLists();
-    if (DocumentCount() > 0)
-        ActivateDocument(std::min(std::max(index - 1, 0), DocumentCount() - 1));
+    ActivateDocument(neighbour); // nothing when none is left
     Editor1->Realign();
     Editor1->setFocus();
     UpdateActions();

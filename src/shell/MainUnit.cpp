@@ -1,6 +1,6 @@
 #include "MainUnit.h"
 
-#include "Bookmarks.h"
+#include "EditorDocumentView.h"
 #include "Notifier.h"
 #include "StateStreams.h"
 #include "WaitLayer.h"
@@ -39,6 +39,8 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     Editor1->SetFont(font);
     Editor1->SetCaretColor(QColor::fromRgba(0x60802020));
     connect(Editor1, &TvgHexEditor::OnEditRefused, this, &TMainForm::ShowError);
+    FDocumentView = std::make_unique<TEditorDocumentView>(*Editor1);
+    FDocuments = std::make_unique<TDocumentList>(*FDocumentView);
     CreateWorkArea();
     Editor1->viewport()->setAcceptDrops(true);
     CreateActions();
@@ -75,9 +77,8 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
 
 TMainForm::~TMainForm() {
     qApp->removeEventFilter(this);
-    Editor1->SetStream(nullptr);
     // before the rest goes: a volume's last write-back may still report through the window
-    Streams.clear();
+    FDocuments->Clear();
 }
 
 void TMainForm::CreateStatusLine() {
@@ -167,44 +168,18 @@ TTemplateWidgetForm* TMainForm::WidgetWindow(const QString& uniqueId) const {
 
 // --- documents -----------------------------------------------------------------------------------
 
-int TMainForm::CurrentIndex() const {
-    for (size_t i = 0; i < Streams.size(); ++i)
-        if (Streams[i].get() == Editor1->Stream()) return int(i);
-    return -1;
-}
-
-TStateStream* TMainForm::CurrentDocument() const {
-    int index = CurrentIndex();
-    return index < 0 ? nullptr : Document(index);
-}
-
 void TMainForm::RegisterDocument(std::unique_ptr<TStateStream> stream, const QString& fileName,
                                  bool fromFile) {
-    stream->SetHistoryLimit(FCommonHistoryLimit);
-    stream->GroupThresh = uint16_t(FCommonGroupThresh);
-    stream->FileName = fileName.toStdString();
-    Streams.push_back(std::move(stream));
-    ViewStates.push_back(QByteArray());
-    if (fromFile) LoadCachedViewState(fileName, ViewStates.back());
-    const bool cached = !ViewStates.back().isEmpty();
-    ActivateDocument(DocumentCount() - 1);
+    QByteArray viewState;
+    if (fromFile) LoadCachedViewState(fileName, viewState);
+    const bool cached = !viewState.isEmpty();
+    ActivateDocument(FDocuments->Register(std::move(stream), fileName, viewState));
     if (!cached) Editor1->ApplyLayout(DefaultLayout);
     if (fromFile) AddRecentFile(fileName);
 }
 
 void TMainForm::ActivateDocument(int index) {
-    if (index < 0 || index >= DocumentCount()) return;
-    const int current = CurrentIndex();
-    if (current >= 0) {
-        Editor1->SaveViewState(ViewStates[current]);
-        Editor1->Bookmarks()->Clear();
-    }
-    Editor1->SetStream(Document(index));
-    try {
-        Editor1->LoadViewState(ViewStates[index]);
-    } catch (const std::exception&) {
-        ViewStates[index].clear(); // a damaged view costs the view, never the document
-    }
+    if (!FDocuments->Activate(index)) return;
     Editor1->setFocus();
     Editor1->Realign();
     Editor1->Repaint();
@@ -222,26 +197,6 @@ void TMainForm::RefreshDocLists() {
         list->setItem(i, 1, new QTableWidgetItem(QString::fromStdString(infos.Description)));
     }
     if (CurrentIndex() >= 0) list->selectRow(CurrentIndex());
-}
-
-bool TMainForm::IsAlreadyOpen(const QString& path) const {
-    return std::any_of(Streams.begin(), Streams.end(), [&](const auto& stream) {
-        return QString::fromStdString(stream->FileName).compare(path, Qt::CaseInsensitive) == 0;
-    });
-}
-
-// --- options -------------------------------------------------------------------------------------
-
-void TMainForm::SetHistoryLimit(int limit) {
-    FCommonHistoryLimit = std::max(limit, 10);
-    for (auto& stream : Streams)
-        stream->SetHistoryLimit(FCommonHistoryLimit);
-}
-
-void TMainForm::SetGroupThresh(int thresh) {
-    FCommonGroupThresh = std::max(thresh, 4);
-    for (auto& stream : Streams)
-        stream->GroupThresh = uint16_t(FCommonGroupThresh);
 }
 
 // --- messages ------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Dialogs.h"
+#include "DocumentList.h"
 #include "FindCommands.h"
 #include "Folders.h"
 #include "HexMetrics.h"
@@ -46,11 +47,11 @@ public:
     TvgHexEditor* Editor1 = nullptr;
 
     // --- documents ---
-    int DocumentCount() const { return int(Streams.size()); }
-    TStateStream* Document(int index) const { return Streams[size_t(index)].get(); }
+    int DocumentCount() const { return FDocuments->Count(); }
+    TStateStream* Document(int index) const { return FDocuments->Stream(index); }
     // The index of the document the editor shows, -1 without one.
-    int CurrentIndex() const;
-    TStateStream* CurrentDocument() const;
+    int CurrentIndex() const { return FDocuments->CurrentIndex(); }
+    TStateStream* CurrentDocument() const { return FDocuments->Current(); }
     void RegisterDocument(std::unique_ptr<TStateStream> stream, const QString& fileName,
                           bool fromFile);
     void ActivateDocument(int index);
@@ -83,10 +84,10 @@ public:
 
     // --- options ---
     TOctaroOptions OctaroOptions = kDefaultOctaroOptions;
-    int CommonHistoryLimit() const { return FCommonHistoryLimit; }
-    void SetHistoryLimit(int limit);
-    int CommonGroupThresh() const { return FCommonGroupThresh; }
-    void SetGroupThresh(int thresh);
+    int CommonHistoryLimit() const { return FDocuments->HistoryLimit(); }
+    void SetHistoryLimit(int limit) { FDocuments->SetHistoryLimit(limit); }
+    int CommonGroupThresh() const { return FDocuments->GroupThresh(); }
+    void SetGroupThresh(int thresh) { FDocuments->SetGroupThresh(thresh); }
     THexLayout DefaultLayout{16, 1, 2.0f, 5.0f, 8.0f};
     QString AppName;
 
@@ -157,7 +158,6 @@ private:
     QLineEdit* OwnTextBox(QObject* object) const;
     void SaveCurrentAs(bool keepEditing);
     void AfterDocumentChange();
-    bool IsAlreadyOpen(const QString& path) const;
     // Writes back what the document holds apart from its storage (a volume's refused edits);
     // false when the user keeps it open instead.
     bool ReleaseUnwritten(TStateStream& document);
@@ -167,8 +167,8 @@ private:
     bool HandleDrop(QEvent* event);
 
     std::unique_ptr<TDialogs> FDialogs;
-    std::vector<std::unique_ptr<TStateStream>> Streams;
-    QList<QByteArray> ViewStates;
+    std::unique_ptr<TDocumentView> FDocumentView; // the editor
+    std::unique_ptr<TDocumentList> FDocuments;
     QMap<QString, QAction*> FActions;
     std::vector<TTemplateWidgetForm*> FWidgets;    // in the order of the widget list
     QList<TTemplateWidgetForm*> FHiddenByMinimize; // floating windows that went down with us
@@ -178,8 +178,6 @@ private:
     bool FStarted = false;
     int FWantedWidgets = 0; // while a screen set loads: widgets it names, and those found
     int FFoundWidgets = 0;
-    int FCommonHistoryLimit = 1024;
-    int FCommonGroupThresh = 128;
     QString FLastNotification;
     // the document and remaining count last warned of (0: none)
     using TRecyclingWarning = std::pair<const TStateStream*, int>;
