@@ -101,7 +101,7 @@ void TMainForm::ActSaveExecute() {
         ShowError(QString::fromStdString(error.what()));
         return;
     }
-    if (OctaroOptions & oPurgeHistoryOnSave) document->ClearHistory();
+    if (FOctaroOptions & oPurgeHistoryOnSave) document->ClearHistory();
     Notify("document saved");
 }
 
@@ -117,7 +117,7 @@ void TMainForm::SaveCurrentAs(bool keepEditing) {
     TStateStream* document = CurrentDocument();
     if (!document) return;
     if (!document->CanSaveCopy()) {
-        ShowInfo(AppName + " " + "does not save volume or disk copies");
+        ShowInfo(FAppName + " " + "does not save volume or disk copies");
         return;
     }
     const QString path = FDialogs->SaveFileName(this, keepEditing ? "Save document as..."
@@ -137,7 +137,7 @@ void TMainForm::SaveCurrentAs(bool keepEditing) {
     }
     if (keepEditing) {
         document->ContinueAs(path.toStdString());
-        if (document->SaveMeaning() == smWritesFile && (OctaroOptions & oPurgeHistoryOnSave))
+        if (document->SaveMeaning() == smWritesFile && (FOctaroOptions & oPurgeHistoryOnSave))
             document->ClearHistory();
         Editor1->SetCaretPosition(Editor1->CaretPosition());
     } else {
@@ -154,7 +154,7 @@ void TMainForm::ActCloseExecute() {
     const bool onDisk = FileExists(document->FileName);
     if (onDisk) StoreCachedViewState(QString::fromStdString(document->FileName), viewState);
     if (document->SaveMeaning() == smWritesFile &&
-        (!(OctaroOptions & oPurgeHistoryOnSave) || !onDisk) && document->IsModified() &&
+        (!(FOctaroOptions & oPurgeHistoryOnSave) || !onDisk) && document->IsModified() &&
         ConfirmBox(QuotedName(QString::fromStdString(document->FileName)) +
                    "has changed since last save, do you still whish to close it ?") ==
             TDialogs::Cancel)

@@ -43,8 +43,8 @@ public:
     explicit TMainForm(std::unique_ptr<TDialogs> dialogs = nullptr, QWidget* parent = nullptr);
     ~TMainForm() override;
 
+    // The one editor: every widget reaches the current document through it.
     TvgHexEditor* FocusedEditor() const { return Editor1; }
-    TvgHexEditor* Editor1 = nullptr;
 
     // --- documents ---
     int DocumentCount() const { return FDocuments->Count(); }
@@ -76,20 +76,21 @@ public:
     bool WaitCancelled() override;
 
     // --- find, replace and goto ---
-    TSearchStruct Search;
+    TSearchStruct& Search() { return FSearch; }
     void ShowFindWidget() override;
     void AddRecentSearch(const QString& text) override;
     void AddRecentReplacement(const QString& text) override;
     QString LastNotification() const { return FLastNotification; }
 
     // --- options ---
-    TOctaroOptions OctaroOptions = kDefaultOctaroOptions;
+    TOctaroOptions OctaroOptions() const { return FOctaroOptions; }
+    void SetOctaroOptions(TOctaroOptions options) { FOctaroOptions = options; }
     int CommonHistoryLimit() const { return FDocuments->HistoryLimit(); }
     void SetHistoryLimit(int limit) { FDocuments->SetHistoryLimit(limit); }
     int CommonGroupThresh() const { return FDocuments->GroupThresh(); }
     void SetGroupThresh(int thresh) { FDocuments->SetGroupThresh(thresh); }
-    THexLayout DefaultLayout{16, 1, 2.0f, 5.0f, 8.0f};
-    QString AppName;
+    // The executable's name up to its first ".": it names the data folders.
+    const QString& AppName() const { return FAppName; }
 
     // --- commands ---
     QAction* Action(const QString& name) const { return FActions.value(name); }
@@ -113,19 +114,21 @@ public:
     // One tick of the update timer: status texts, keyboard state, action enabling.
     void Updater();
     void UpdateActions();
-    QLabel* LblEditorInfos = nullptr;
-    QLabel* LblKeyboardstatus = nullptr;
+    const QLabel* LblEditorInfos() const { return FLblEditorInfos; }
+    const QLabel* LblKeyboardstatus() const { return FLblKeyboardstatus; }
+    const QLabel* LblHints() const { return FLblHints; }
     // Where the keyboard status reads the lock keys; tests put their own states here.
-    std::unique_ptr<TKeyboardReader> KeyboardReader;
-    QLabel* LblHints = nullptr;
+    void SetKeyboardReader(std::unique_ptr<TKeyboardReader> reader) {
+        FKeyboardReader = std::move(reader);
+    }
     TTemplateWidgetForm* WidgetWindow(const QString& uniqueId) const;
     // A widget's content form, wherever the widget is (floating or docked).
     QWidget* WidgetContent(const QString& uniqueId) const;
 
     // --- docking and screen sets ---
-    TvgDockArea* LeftDockArea = nullptr;
-    TvgDockArea* RightDockArea = nullptr;
-    TAppFolders Folders;
+    TvgDockArea* LeftDockArea() const { return FLeftDockArea; }
+    TvgDockArea* RightDockArea() const { return FRightDockArea; }
+    const TAppFolders& Folders() const { return FFolders; }
     TvgDockableWidget* DockAreaWantWidget(TvgDockArea& area, const TWidgetBackup& backup);
     void LeftDockAreaDockWidget(QObject* sender, TvgDockableWidget* widget);
     void ActDefaultScreenSetExecute();
@@ -157,7 +160,6 @@ private:
     // The object as a text box of one of the widget forms, else null.
     QLineEdit* OwnTextBox(QObject* object) const;
     void SaveCurrentAs(bool keepEditing);
-    void AfterDocumentChange();
     // Writes back what the document holds apart from its storage (a volume's refused edits);
     // false when the user keeps it open instead.
     bool ReleaseUnwritten(TStateStream& document);
@@ -166,6 +168,7 @@ private:
     // Drag and drop of files onto the editor; true when the event was taken.
     bool HandleDrop(QEvent* event);
 
+    TvgHexEditor* Editor1 = nullptr;
     std::unique_ptr<TDialogs> FDialogs;
     std::unique_ptr<TDocumentView> FDocumentView; // the editor
     std::unique_ptr<TDocumentList> FDocuments;
@@ -182,7 +185,19 @@ private:
     // the document and remaining count last warned of (0: none)
     using TRecyclingWarning = std::pair<const TStateStream*, int>;
     TRecyclingWarning FRecyclingWarned{nullptr, 0};
+    TSearchStruct FSearch;
     std::unique_ptr<TFindCommands> FFindCommands;
+    TOctaroOptions FOctaroOptions = kDefaultOctaroOptions;
+    // for documents without a view of their own
+    THexLayout DefaultLayout{16, 1, 2.0f, 5.0f, 8.0f};
+    QString FAppName;
+    QLabel* FLblEditorInfos = nullptr;
+    QLabel* FLblKeyboardstatus = nullptr;
+    QLabel* FLblHints = nullptr;
+    std::unique_ptr<TKeyboardReader> FKeyboardReader;
+    TvgDockArea* FLeftDockArea = nullptr;
+    TvgDockArea* FRightDockArea = nullptr;
+    TAppFolders FFolders;
     TNotifier* FNotifier = nullptr;
     TWaitLayer* FWaitLayer = nullptr;
 };
