@@ -82,6 +82,12 @@ bool TStateDiskStream::Flush() {
     return WriteBack();
 }
 
+void TStateDiskStream::DiscardUnwritten() {
+    FPending.clear();
+    FDirty = false;
+    FLoadedWindowPos = -1;
+}
+
 bool TStateDiskStream::LoadWindow(int64_t windowPos) {
     if (windowPos == FLoadedWindowPos) return true;
     if (FDirty && !WriteBack()) {

@@ -31,10 +31,14 @@ public:
     int32_t Insert(const void*, int32_t, bool) override { return 0; }
     int32_t Delete(int32_t, bool) override { return 0; }
     void GetInfos(TStateStreamInfos& infos) override;
+    // A volume is no file to copy.
+    bool CanSaveCopy() const override { return false; }
 
     // Writes every edited cluster to the volume; false while some cannot be written (the
-    // volume is in use or mounted). Edits that could not be written are kept, never dropped.
-    bool Flush();
+    // volume is in use or mounted). Edits that could not be written are kept until discarded.
+    bool Flush() override;
+    // The window then reads the volume again.
+    void DiscardUnwritten() override;
     // Edited clusters not yet on the volume (the window's own edits included).
     size_t UnwrittenClusters() const { return FPending.size() + (FDirty ? 1 : 0); }
     // The error of the last failed write-back (errno or kSharingViolation), 0 when none.

@@ -37,6 +37,11 @@ void TStateFileStream::Reopen(const std::string& fileName, uint32_t access, uint
     DirectWrite = (access & GENERIC_WRITE) != 0;
 }
 
+void TStateFileStream::ContinueAs(const std::string& fileName) {
+    Reopen(fileName, FAccess, FShareMode);
+    FileName = fileName;
+}
+
 void TStateFileStream::CreateNew(const std::string& fileName, uint32_t shareMode) {
     FHandle.Close();
     ClearHistory();

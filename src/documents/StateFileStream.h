@@ -25,6 +25,8 @@ public:
     int32_t Insert(const void* buffer, int32_t count, bool journal) override;
     int32_t Delete(int32_t count, bool journal) override;
     void GetInfos(TStateStreamInfos& infos) override;
+    // Editing goes on in the new file, with its share mode and access: the journal starts anew.
+    void ContinueAs(const std::string& fileName) override;
 
     // Whether a file is open (the handle is valid).
     bool IsOpen() const { return FHandle.IsValid(); }

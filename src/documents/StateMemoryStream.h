@@ -24,6 +24,8 @@ public:
     int32_t Insert(const void* buffer, int32_t count, bool journal) override;
     int32_t Delete(int32_t count, bool journal) override;
     void GetInfos(TStateStreamInfos& infos) override;
+    TSaveMeaning SaveMeaning() const override { return smWritesFile; }
+    uint8_t ScriptStreamType() const override { return 1; }
 
     uint8_t* Memory() { return FMemory.Data(); }
     int64_t Position() const { return FPosition; }

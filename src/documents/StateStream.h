@@ -53,6 +53,12 @@ struct TStateStreamInfos {
     bool Modified = false;
 };
 
+// What saving a document means for its kind.
+enum TSaveMeaning : uint8_t {
+    smWrittenInPlace = 0, // every edit is on the storage already: there is nothing to save
+    smWritesFile = 1,     // the bytes live apart from their file until a save writes them
+};
+
 // Called during long searches with the bytes scanned and the bytes to scan; false cancels.
 using TSearchProgress = std::function<bool(int64_t done, int64_t total)>;
 
@@ -99,6 +105,20 @@ public:
     virtual int EditError() const { return 0; }
     // Set when a refused edit could not put the storage back as it was.
     virtual bool Damaged() const { return false; }
+
+    // --- what each kind of document means to the commands ---
+    virtual TSaveMeaning SaveMeaning() const { return smWrittenInPlace; }
+    // Whether the bytes can be saved to another file ("save as", "save a copy").
+    virtual bool CanSaveCopy() const { return true; }
+    // Goes on as the file `fileName`, which SaveToFile has just written.
+    virtual void ContinueAs(const std::string& fileName) { FileName = fileName; }
+    // The SCRIPT.STREAMTYPE code a script sees: 0 for a document written in place, 1 for one
+    // held in memory.
+    virtual uint8_t ScriptStreamType() const { return 0; }
+    // Writes the edits the storage has not taken yet; false while some are still unwritten.
+    virtual bool Flush() { return true; }
+    // Gives up the edits Flush could not write: no later write-back tries them again.
+    virtual void DiscardUnwritten() {}
 
     // Reads up to `count` bytes at `pos` and leaves the position where it is; the result is the
     // bytes read, 0 outside the stream. Not const: the plain read moves and restores the

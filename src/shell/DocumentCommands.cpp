@@ -1,5 +1,4 @@
 // Creating, opening, saving and closing documents.
-#include "Bookmarks.h"
 #include "MainUnit.h"
 #include "StateStreams.h"
 #include "Widget_Template.h"
@@ -46,7 +45,7 @@ void TMainForm::ActOpenFileStandardExecute() {
 }
 
 bool TMainForm::OpenFileInMemory(const QString& path) {
-    if (IsAlreadyOpen(path)) Notify(QuotedName(path) + "is already opened in another stream");
+    if (FDocuments->IsOpen(path)) Notify(QuotedName(path) + "is already opened in another stream");
     auto stream = std::make_unique<TStateMemoryStream>();
     try {
         stream->LoadFromFile(path.toStdString());
@@ -60,7 +59,7 @@ bool TMainForm::OpenFileInMemory(const QString& path) {
 
 bool TMainForm::OpenFileFromDiskStandard(const QString& path) {
     auto stream = std::make_unique<TStateFileStream>(path.toStdString());
-    if (IsAlreadyOpen(path)) Notify(QuotedName(path) + "is already opened in another stream");
+    if (FDocuments->IsOpen(path)) Notify(QuotedName(path) + "is already opened in another stream");
     if (!stream->IsOpen() || QFileInfo(path).isDir()) {
         ShowError(QuotedName(path) + "has not been opened");
         return false;
@@ -88,7 +87,7 @@ bool TMainForm::OpenVolume(const QString& drive, bool readOnly, uint32_t imageCl
 void TMainForm::ActSaveExecute() {
     TStateStream* document = CurrentDocument();
     if (!document) return;
-    if (!dynamic_cast<TStateMemoryStream*>(document)) {
+    if (document->SaveMeaning() == smWrittenInPlace) {
         ShowInfo("current editor changes are directly written to the disk");
         return;
     }
@@ -102,7 +101,7 @@ void TMainForm::ActSaveExecute() {
         ShowError(QString::fromStdString(error.what()));
         return;
     }
-    if (OctaroOptions & oPurgeHistoryOnSave) document->ClearHistory();
+    if (FOctaroOptions & oPurgeHistoryOnSave) document->ClearHistory();
     Notify("document saved");
 }
 
@@ -117,8 +116,8 @@ void TMainForm::ActSaveCopyAsExecute() {
 void TMainForm::SaveCurrentAs(bool keepEditing) {
     TStateStream* document = CurrentDocument();
     if (!document) return;
-    if (dynamic_cast<TStateDiskStream*>(document)) {
-        ShowInfo(AppName + " " + "does not save volume or disk copies");
+    if (!document->CanSaveCopy()) {
+        ShowInfo(FAppName + " " + "does not save volume or disk copies");
         return;
     }
     const QString path = FDialogs->SaveFileName(this, keepEditing ? "Save document as..."
@@ -129,7 +128,6 @@ void TMainForm::SaveCurrentAs(bool keepEditing) {
         ConfirmBox(QuotedName(path) + "already exists, all its content is about to be replaced") ==
             TDialogs::Cancel)
         return;
-    auto* file = dynamic_cast<TStateFileStream*>(document);
     try {
         // a file document's copy too: unlike a file copy, the safe save may replace the target
         document->SaveToFile(path.toStdString());
@@ -138,9 +136,9 @@ void TMainForm::SaveCurrentAs(bool keepEditing) {
         return;
     }
     if (keepEditing) {
-        if (file) file->Reopen(path.toStdString(), file->Access(), file->ShareMode());
-        document->FileName = path.toStdString();
-        if (!file && (OctaroOptions & oPurgeHistoryOnSave)) document->ClearHistory();
+        document->ContinueAs(path.toStdString());
+        if (document->SaveMeaning() == smWritesFile && (FOctaroOptions & oPurgeHistoryOnSave))
+            document->ClearHistory();
         Editor1->SetCaretPosition(Editor1->CaretPosition());
     } else {
         Notify("document copy created");
@@ -149,28 +147,22 @@ void TMainForm::SaveCurrentAs(bool keepEditing) {
 }
 
 void TMainForm::ActCloseExecute() {
-    const int index = CurrentIndex();
+    TStateStream* document = CurrentDocument();
     // a running search holds the document: it stays until the search ends
-    if (index < 0 || FConfirmations > 0 || FFindCommands->Busy()) return;
-    TStateStream* document = Document(index);
-    Editor1->SaveViewState(ViewStates[index]);
+    if (!document || FConfirmations > 0 || FFindCommands->Busy()) return;
+    const QByteArray& viewState = FDocuments->SaveCurrentViewState();
     const bool onDisk = FileExists(document->FileName);
-    if (onDisk) StoreCachedViewState(QString::fromStdString(document->FileName), ViewStates[index]);
-    if (dynamic_cast<TStateMemoryStream*>(document) &&
-        (!(OctaroOptions & oPurgeHistoryOnSave) || !onDisk) && document->IsModified() &&
+    if (onDisk) StoreCachedViewState(QString::fromStdString(document->FileName), viewState);
+    if (document->SaveMeaning() == smWritesFile &&
+        (!(FOctaroOptions & oPurgeHistoryOnSave) || !onDisk) && document->IsModified() &&
         ConfirmBox(QuotedName(QString::fromStdString(document->FileName)) +
                    "has changed since last save, do you still whish to close it ?") ==
             TDialogs::Cancel)
         return;
-    if (auto* volume = dynamic_cast<TStateDiskStream*>(document); volume && !ReleaseVolume(*volume))
-        return;
-    Editor1->SetStream(nullptr);
-    Editor1->Bookmarks()->Clear();
-    Streams.erase(Streams.begin() + index);
-    ViewStates.removeAt(index);
+    if (!ReleaseUnwritten(*document)) return;
+    const int neighbour = FDocuments->RemoveCurrent();
     RefreshDocLists();
-    if (DocumentCount() > 0)
-        ActivateDocument(std::min(std::max(index - 1, 0), DocumentCount() - 1));
+    ActivateDocument(neighbour); // nothing when none is left
     Editor1->Realign();
     Editor1->setFocus();
     UpdateActions();
@@ -179,16 +171,16 @@ void TMainForm::ActCloseExecute() {
 
 // Edits the volume refused stay in memory; before they go, the user may free the volume and
 // retry, drop them, or keep the document open.
-bool TMainForm::ReleaseVolume(TStateDiskStream& volume) {
-    while (!volume.Flush()) {
+bool TMainForm::ReleaseUnwritten(TStateStream& document) {
+    while (!document.Flush()) {
         const TDialogs::TAnswer answer = AskBox(
             &TDialogs::RetryOrDiscard,
-            QuotedName(QString::fromStdString(volume.FileName)) +
+            QuotedName(QString::fromStdString(document.FileName)) +
                 "holds changes the volume refused to take: retry writing them, discard them, or "
                 "cancel ?");
         if (answer == TDialogs::Cancel) return false;
         if (answer == TDialogs::Discard) {
-            volume.OnFlushError = nullptr; // its last write-back on the way out fails unheard
+            document.DiscardUnwritten();
             return true;
         }
     }

@@ -100,7 +100,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop))
         return HandleDrop(event);
     if (event->type() == QEvent::StatusTip) { // hints from any window go to the status label
-        LblHints->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        FLblHints->setText(static_cast<QStatusTipEvent*>(event)->tip());
         return false;
     }
     const bool keyEvent =

@@ -25,13 +25,13 @@ QStringList DroppedFiles(const QMimeData* data) {
 } // namespace
 
 bool TMainForm::AcceptsDrop(const QMimeData* data) const {
-    return (OctaroOptions & oDragFile) && !DroppedFiles(data).isEmpty();
+    return (FOctaroOptions & oDragFile) && !DroppedFiles(data).isEmpty();
 }
 
 void TMainForm::DropFiles(const QMimeData* data) {
     if (!AcceptsDrop(data)) return;
     for (const QString& file : DroppedFiles(data)) {
-        if (OctaroOptions & oDragStreamDisk)
+        if (FOctaroOptions & oDragStreamDisk)
             OpenFileFromDiskStandard(file);
         else
             OpenFileInMemory(file);

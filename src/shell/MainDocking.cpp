@@ -61,22 +61,22 @@ QByteArray TakeBlock(const QByteArray& file, qsizetype& at) {
 void TMainForm::CreateWorkArea() {
     auto* work = new TvgControl(this);
     work->setObjectName("WorkArea");
-    LeftDockArea = MakeDockArea(work, "LeftDockArea", vaLeft, "(3,5,0,5)");
-    TvgControl* splitter1 = MakeSplitter(work, "Splitter1", LeftDockArea, vaLeft);
+    FLeftDockArea = MakeDockArea(work, "LeftDockArea", vaLeft, "(3,5,0,5)");
+    TvgControl* splitter1 = MakeSplitter(work, "Splitter1", FLeftDockArea, vaLeft);
     auto* centre = new TvgControl(work);
     centre->setObjectName("CentrePanel");
     centre->SetAlign(vaClient);
     auto* layout = new QVBoxLayout(centre);
     layout->setContentsMargins(0, 5, 0, 5);
     layout->addWidget(Editor1);
-    RightDockArea = MakeDockArea(work, "RightDockArea", vaRight, "(0,5,3,5)");
-    TvgControl* splitter2 = MakeSplitter(work, "Splitter2", RightDockArea, vaRight);
+    FRightDockArea = MakeDockArea(work, "RightDockArea", vaRight, "(0,5,3,5)");
+    TvgControl* splitter2 = MakeSplitter(work, "Splitter2", FRightDockArea, vaRight);
     // the tab order of the controls as they stand from left to right
     int tabOrder = 0;
-    for (TvgControl* control : std::initializer_list<TvgControl*>{LeftDockArea, splitter1, centre,
-                                                                  splitter2, RightDockArea})
+    for (TvgControl* control : std::initializer_list<TvgControl*>{FLeftDockArea, splitter1, centre,
+                                                                  splitter2, FRightDockArea})
         control->SetTabOrder(tabOrder++);
-    for (TvgDockArea* area : {LeftDockArea, RightDockArea}) {
+    for (TvgDockArea* area : {FLeftDockArea, FRightDockArea}) {
         area->OnWantWidget = [this](TvgDockArea& a, const TWidgetBackup& backup) {
             return DockAreaWantWidget(a, backup);
         };
@@ -99,20 +99,20 @@ TvgDockableWidget* TMainForm::DockAreaWantWidget(TvgDockArea& area, const TWidge
 }
 
 void TMainForm::LeftDockAreaDockWidget(QObject*, TvgDockableWidget* widget) {
-    LeftDockArea->HideTarget();
-    RightDockArea->HideTarget();
+    FLeftDockArea->HideTarget();
+    FRightDockArea->HideTarget();
     for (TTemplateWidgetForm* window : FWidgets)
         if (window->Widget == widget) window->hide(); // the widget lives in the main window now
 }
 
 void TMainForm::ActDefaultScreenSetExecute() {
-    LeftDockArea->UndockAll();
-    RightDockArea->UndockAll();
+    FLeftDockArea->UndockAll();
+    FRightDockArea->UndockAll();
     const std::tuple<const char*, TvgAlign, TvgDockArea*> arrangement[] = {
-        {"ID_FILE", vaTop, LeftDockArea},
-        {"ID_FIND", vaClient, LeftDockArea},
-        {"ID_EDIT", vaBottom, LeftDockArea},
-        {"ID_DOC", vaClient, RightDockArea},
+        {"ID_FILE", vaTop, FLeftDockArea},
+        {"ID_FIND", vaClient, FLeftDockArea},
+        {"ID_EDIT", vaBottom, FLeftDockArea},
+        {"ID_DOC", vaClient, FRightDockArea},
     };
     for (auto [id, align, area] : arrangement)
         if (TTemplateWidgetForm* window = WidgetWindow(id)) {
@@ -123,8 +123,8 @@ void TMainForm::ActDefaultScreenSetExecute() {
 
 QByteArray TMainForm::SaveScreenSet() {
     QByteArray left, right, file;
-    LeftDockArea->SaveLayout(left);
-    RightDockArea->SaveLayout(right);
+    FLeftDockArea->SaveLayout(left);
+    FRightDockArea->SaveLayout(right);
     AppendBlock(file, left);
     AppendBlock(file, right);
     return file;
@@ -134,12 +134,12 @@ void TMainForm::LoadScreenSet(const QByteArray& screenSet) {
     qsizetype at = 0;
     const QByteArray left = TakeBlock(screenSet, at);
     const QByteArray right = TakeBlock(screenSet, at);
-    LeftDockArea->UndockAll();
-    RightDockArea->UndockAll();
+    FLeftDockArea->UndockAll();
+    FRightDockArea->UndockAll();
     FWantedWidgets = FFoundWidgets = 0;
     try {
-        LeftDockArea->LoadLayout(left);
-        RightDockArea->LoadLayout(right);
+        FLeftDockArea->LoadLayout(left);
+        FRightDockArea->LoadLayout(right);
         if (FWantedWidgets > 0 && FFoundWidgets == 0)
             throw EReadError("Screen set: it names no known widget");
     } catch (const EReadError&) {

@@ -1,6 +1,6 @@
 #include "MainUnit.h"
 
-#include "Bookmarks.h"
+#include "EditorDocumentView.h"
 #include "Notifier.h"
 #include "StateStreams.h"
 #include "WaitLayer.h"
@@ -30,7 +30,7 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
       FDialogs(dialogs ? std::move(dialogs) : std::make_unique<TStandardDialogs>()) {
     setObjectName("MainForm");
     setWindowTitle("Octaro");
-    AppName = AppNameOf(QCoreApplication::applicationFilePath());
+    FAppName = AppNameOf(QCoreApplication::applicationFilePath());
     Editor1 = new TvgHexEditor;
     Editor1->setObjectName("Editor1");
     QFont font("Consolas");
@@ -39,16 +39,18 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     Editor1->SetFont(font);
     Editor1->SetCaretColor(QColor::fromRgba(0x60802020));
     connect(Editor1, &TvgHexEditor::OnEditRefused, this, &TMainForm::ShowError);
+    FDocumentView = std::make_unique<TEditorDocumentView>(*Editor1);
+    FDocuments = std::make_unique<TDocumentList>(*FDocumentView);
     CreateWorkArea();
     Editor1->viewport()->setAcceptDrops(true);
     CreateActions();
-    FFindCommands = std::make_unique<TFindCommands>(*this, Search);
+    FFindCommands = std::make_unique<TFindCommands>(*this, FSearch);
     connect(Action("ActFindNext"), &QAction::triggered, this,
             [this] { FFindCommands->FindNext(*Editor1); });
     connect(Action("ActReplaceNext"), &QAction::triggered, this,
             [this] { FFindCommands->ReplaceNext(*Editor1); });
     CreateStatusLine();
-    KeyboardReader = MakeKeyboardReader();
+    FKeyboardReader = MakeKeyboardReader();
     CreateWidgets();
     CreateCaptionBar();
     FNotifier = new TNotifier(Editor1);
@@ -75,25 +77,24 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
 
 TMainForm::~TMainForm() {
     qApp->removeEventFilter(this);
-    Editor1->SetStream(nullptr);
     // before the rest goes: a volume's last write-back may still report through the window
-    Streams.clear();
+    FDocuments->Clear();
 }
 
 void TMainForm::CreateStatusLine() {
-    LblHints = new QLabel(this);
-    LblHints->setObjectName("LblHints");
-    LblEditorInfos = new QLabel(this);
-    LblEditorInfos->setObjectName("LblEditorInfos");
-    LblKeyboardstatus = new QLabel(this);
-    LblKeyboardstatus->setObjectName("LblKeyboardstatus");
+    FLblHints = new QLabel(this);
+    FLblHints->setObjectName("LblHints");
+    FLblEditorInfos = new QLabel(this);
+    FLblEditorInfos->setObjectName("LblEditorInfos");
+    FLblKeyboardstatus = new QLabel(this);
+    FLblKeyboardstatus->setObjectName("LblKeyboardstatus");
     QFont fixed("DejaVu Sans Mono");
     fixed.setStyleHint(QFont::Monospace);
-    LblEditorInfos->setFont(fixed);
-    LblKeyboardstatus->setFont(fixed);
-    statusBar()->addWidget(LblHints, 1);
-    statusBar()->addPermanentWidget(LblEditorInfos);
-    statusBar()->addPermanentWidget(LblKeyboardstatus);
+    FLblEditorInfos->setFont(fixed);
+    FLblKeyboardstatus->setFont(fixed);
+    statusBar()->addWidget(FLblHints, 1);
+    statusBar()->addPermanentWidget(FLblEditorInfos);
+    statusBar()->addPermanentWidget(FLblKeyboardstatus);
 }
 
 void TMainForm::CreateWidgets() {
@@ -118,11 +119,11 @@ void TMainForm::CreateWidgets() {
         1);
     file->setStatusTip("common file-related actions");
     auto* find = new TFindWidgetForm(
-        Search, [this] { return CurrentDocument() ? Editor1 : nullptr; }, Action("ActFindNext"),
+        FSearch, [this] { return CurrentDocument() ? Editor1 : nullptr; }, Action("ActFindNext"),
         Action("ActReplaceNext"));
-    connect(find, &TFindWidgetForm::HintChanged, LblHints, &QLabel::setText);
+    connect(find, &TFindWidgetForm::HintChanged, FLblHints, &QLabel::setText);
     auto* screenSets = new TScreenSetsWidgetForm(
-        {[this] { return Folders.AppDataPath + "/ScreenSets"; },
+        {[this] { return FFolders.AppDataPath + "/ScreenSets"; },
          [this](const QString&) {
              return ConfirmBox("This screen-set file is already existing, should it be "
                                "overwritten ?") == TDialogs::Ok;
@@ -146,7 +147,7 @@ void TMainForm::CreateWidgets() {
     for (auto [action, id] : commands)
         connect(Action(action), &QAction::triggered, this, [this, id = QString(id)] {
             // a docked widget is already in sight
-            if (LeftDockArea->HasWidget(id) || RightDockArea->HasWidget(id)) return;
+            if (FLeftDockArea->HasWidget(id) || FRightDockArea->HasWidget(id)) return;
             if (TTemplateWidgetForm* window = WidgetWindow(id)) {
                 window->show();
                 window->raise();
@@ -167,44 +168,18 @@ TTemplateWidgetForm* TMainForm::WidgetWindow(const QString& uniqueId) const {
 
 // --- documents -----------------------------------------------------------------------------------
 
-int TMainForm::CurrentIndex() const {
-    for (size_t i = 0; i < Streams.size(); ++i)
-        if (Streams[i].get() == Editor1->Stream()) return int(i);
-    return -1;
-}
-
-TStateStream* TMainForm::CurrentDocument() const {
-    int index = CurrentIndex();
-    return index < 0 ? nullptr : Document(index);
-}
-
 void TMainForm::RegisterDocument(std::unique_ptr<TStateStream> stream, const QString& fileName,
                                  bool fromFile) {
-    stream->SetHistoryLimit(FCommonHistoryLimit);
-    stream->GroupThresh = uint16_t(FCommonGroupThresh);
-    stream->FileName = fileName.toStdString();
-    Streams.push_back(std::move(stream));
-    ViewStates.push_back(QByteArray());
-    if (fromFile) LoadCachedViewState(fileName, ViewStates.back());
-    const bool cached = !ViewStates.back().isEmpty();
-    ActivateDocument(DocumentCount() - 1);
+    QByteArray viewState;
+    if (fromFile) LoadCachedViewState(fileName, viewState);
+    const bool cached = !viewState.isEmpty();
+    ActivateDocument(FDocuments->Register(std::move(stream), fileName, viewState));
     if (!cached) Editor1->ApplyLayout(DefaultLayout);
     if (fromFile) AddRecentFile(fileName);
 }
 
 void TMainForm::ActivateDocument(int index) {
-    if (index < 0 || index >= DocumentCount()) return;
-    const int current = CurrentIndex();
-    if (current >= 0) {
-        Editor1->SaveViewState(ViewStates[current]);
-        Editor1->Bookmarks()->Clear();
-    }
-    Editor1->SetStream(Document(index));
-    try {
-        Editor1->LoadViewState(ViewStates[index]);
-    } catch (const std::exception&) {
-        ViewStates[index].clear(); // a damaged view costs the view, never the document
-    }
+    if (!FDocuments->Activate(index)) return;
     Editor1->setFocus();
     Editor1->Realign();
     Editor1->Repaint();
@@ -224,31 +199,11 @@ void TMainForm::RefreshDocLists() {
     if (CurrentIndex() >= 0) list->selectRow(CurrentIndex());
 }
 
-bool TMainForm::IsAlreadyOpen(const QString& path) const {
-    return std::any_of(Streams.begin(), Streams.end(), [&](const auto& stream) {
-        return QString::fromStdString(stream->FileName).compare(path, Qt::CaseInsensitive) == 0;
-    });
-}
-
-// --- options -------------------------------------------------------------------------------------
-
-void TMainForm::SetHistoryLimit(int limit) {
-    FCommonHistoryLimit = std::max(limit, 10);
-    for (auto& stream : Streams)
-        stream->SetHistoryLimit(FCommonHistoryLimit);
-}
-
-void TMainForm::SetGroupThresh(int thresh) {
-    FCommonGroupThresh = std::max(thresh, 4);
-    for (auto& stream : Streams)
-        stream->GroupThresh = uint16_t(FCommonGroupThresh);
-}
-
 // --- messages ------------------------------------------------------------------------------------
 
 void TMainForm::Notify(const QString& text) {
     FLastNotification = text;
-    if (OctaroOptions & oNotify) {
+    if (FOctaroOptions & oNotify) {
         FNotifier->move(8, 8); // the top left of the editor area
         FNotifier->Notify(text);
     }
@@ -302,16 +257,16 @@ bool TMainForm::WaitCancelled() {
 // Where the settings, the editor cache and the recent lists plug in; they arrive with their
 // own issues.
 void TMainForm::DeferredStartup() {
-    const TAppFolders found = FindAppFolders(AppName);
+    const TAppFolders found = FindAppFolders(FAppName);
     if (!found.Error.isEmpty()) {
         // no folder of ours is kept: nothing is written into one at exit
         ShowError(found.Error);
         close();
         return;
     }
-    Folders = found;
+    FFolders = found;
     ActDefaultScreenSetExecute();
-    LoadScreenSetFile(Folders.AppDataPath + "/CurrentScreenSet.txt");
+    LoadScreenSetFile(FFolders.AppDataPath + "/CurrentScreenSet.txt");
 }
 void TMainForm::LoadCachedViewState(const QString&, QByteArray&) {}
 void TMainForm::StoreCachedViewState(const QString&, const QByteArray&) {}
@@ -322,11 +277,11 @@ void TMainForm::Updater() {
         FStarted = true;
         DeferredStartup();
     }
-    LblKeyboardstatus->setText(
-        KeyboardStatusText(!Editor1->OverwriteMode(), KeyboardReader->Read()));
+    FLblKeyboardstatus->setText(
+        KeyboardStatusText(!Editor1->OverwriteMode(), FKeyboardReader->Read()));
     if (TStateStream* document = CurrentDocument()) {
         const int count = document->UndoList().Count();
-        LblEditorInfos->setText(
+        FLblEditorInfos->setText(
             QString("OFFS: 0x%1   SELECTION: 0x%2\\%3   UNDO index\\count\\limit: %4\\%5\\%6 ")
                 .arg(QString::number(Editor1->CaretPosition(), 16).toUpper(), 8, '0')
                 .arg(QString::number(Editor1->SelStart(), 16).toUpper(), 8, '0')
@@ -365,8 +320,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         }
     }
     // the arrangement in force comes back at the next start
-    if (!Folders.AppDataPath.isEmpty())
-        SaveScreenSetFile(Folders.AppDataPath + "/CurrentScreenSet.txt");
+    if (!FFolders.AppDataPath.isEmpty())
+        SaveScreenSetFile(FFolders.AppDataPath + "/CurrentScreenSet.txt");
     for (TTemplateWidgetForm* window : FWidgets)
         window->close();
     event->accept();
@@ -375,7 +330,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 bool TMainForm::event(QEvent* event) {
     // hints go to the status label, never to tooltips
     if (event->type() == QEvent::StatusTip) {
-        LblHints->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        FLblHints->setText(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
     return QMainWindow::event(event);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Dialogs.h"
+#include "DocumentList.h"
 #include "FindCommands.h"
 #include "Folders.h"
 #include "HexMetrics.h"
@@ -25,7 +26,6 @@ class QMimeData;
 namespace octaro {
 
 class TStateStream;
-class TStateDiskStream;
 class TvgHexEditor;
 class TTemplateWidgetForm;
 class TDocumentsWidgetForm;
@@ -43,15 +43,15 @@ public:
     explicit TMainForm(std::unique_ptr<TDialogs> dialogs = nullptr, QWidget* parent = nullptr);
     ~TMainForm() override;
 
+    // The one editor: every widget reaches the current document through it.
     TvgHexEditor* FocusedEditor() const { return Editor1; }
-    TvgHexEditor* Editor1 = nullptr;
 
     // --- documents ---
-    int DocumentCount() const { return int(Streams.size()); }
-    TStateStream* Document(int index) const { return Streams[size_t(index)].get(); }
+    int DocumentCount() const { return FDocuments->Count(); }
+    TStateStream* Document(int index) const { return FDocuments->Stream(index); }
     // The index of the document the editor shows, -1 without one.
-    int CurrentIndex() const;
-    TStateStream* CurrentDocument() const;
+    int CurrentIndex() const { return FDocuments->CurrentIndex(); }
+    TStateStream* CurrentDocument() const { return FDocuments->Current(); }
     void RegisterDocument(std::unique_ptr<TStateStream> stream, const QString& fileName,
                           bool fromFile);
     void ActivateDocument(int index);
@@ -76,20 +76,21 @@ public:
     bool WaitCancelled() override;
 
     // --- find, replace and goto ---
-    TSearchStruct Search;
+    TSearchStruct& Search() { return FSearch; }
     void ShowFindWidget() override;
     void AddRecentSearch(const QString& text) override;
     void AddRecentReplacement(const QString& text) override;
     QString LastNotification() const { return FLastNotification; }
 
     // --- options ---
-    TOctaroOptions OctaroOptions = kDefaultOctaroOptions;
-    int CommonHistoryLimit() const { return FCommonHistoryLimit; }
-    void SetHistoryLimit(int limit);
-    int CommonGroupThresh() const { return FCommonGroupThresh; }
-    void SetGroupThresh(int thresh);
-    THexLayout DefaultLayout{16, 1, 2.0f, 5.0f, 8.0f};
-    QString AppName;
+    TOctaroOptions OctaroOptions() const { return FOctaroOptions; }
+    void SetOctaroOptions(TOctaroOptions options) { FOctaroOptions = options; }
+    int CommonHistoryLimit() const { return FDocuments->HistoryLimit(); }
+    void SetHistoryLimit(int limit) { FDocuments->SetHistoryLimit(limit); }
+    int CommonGroupThresh() const { return FDocuments->GroupThresh(); }
+    void SetGroupThresh(int thresh) { FDocuments->SetGroupThresh(thresh); }
+    // The executable's name up to its first ".": it names the data folders.
+    const QString& AppName() const { return FAppName; }
 
     // --- commands ---
     QAction* Action(const QString& name) const { return FActions.value(name); }
@@ -113,19 +114,21 @@ public:
     // One tick of the update timer: status texts, keyboard state, action enabling.
     void Updater();
     void UpdateActions();
-    QLabel* LblEditorInfos = nullptr;
-    QLabel* LblKeyboardstatus = nullptr;
+    const QLabel* LblEditorInfos() const { return FLblEditorInfos; }
+    const QLabel* LblKeyboardstatus() const { return FLblKeyboardstatus; }
+    const QLabel* LblHints() const { return FLblHints; }
     // Where the keyboard status reads the lock keys; tests put their own states here.
-    std::unique_ptr<TKeyboardReader> KeyboardReader;
-    QLabel* LblHints = nullptr;
+    void SetKeyboardReader(std::unique_ptr<TKeyboardReader> reader) {
+        FKeyboardReader = std::move(reader);
+    }
     TTemplateWidgetForm* WidgetWindow(const QString& uniqueId) const;
     // A widget's content form, wherever the widget is (floating or docked).
     QWidget* WidgetContent(const QString& uniqueId) const;
 
     // --- docking and screen sets ---
-    TvgDockArea* LeftDockArea = nullptr;
-    TvgDockArea* RightDockArea = nullptr;
-    TAppFolders Folders;
+    TvgDockArea* LeftDockArea() const { return FLeftDockArea; }
+    TvgDockArea* RightDockArea() const { return FRightDockArea; }
+    const TAppFolders& Folders() const { return FFolders; }
     TvgDockableWidget* DockAreaWantWidget(TvgDockArea& area, const TWidgetBackup& backup);
     void LeftDockAreaDockWidget(QObject* sender, TvgDockableWidget* widget);
     void ActDefaultScreenSetExecute();
@@ -157,18 +160,18 @@ private:
     // The object as a text box of one of the widget forms, else null.
     QLineEdit* OwnTextBox(QObject* object) const;
     void SaveCurrentAs(bool keepEditing);
-    void AfterDocumentChange();
-    bool IsAlreadyOpen(const QString& path) const;
-    // Writes back what a volume document holds; false when the user keeps it open instead.
-    bool ReleaseVolume(TStateDiskStream& volume);
+    // Writes back what the document holds apart from its storage (a volume's refused edits);
+    // false when the user keeps it open instead.
+    bool ReleaseUnwritten(TStateStream& document);
     // A question, with "Close document" held off while it is open.
     TDialogs::TAnswer AskBox(TDialogs::TQuestion question, const QString& text);
     // Drag and drop of files onto the editor; true when the event was taken.
     bool HandleDrop(QEvent* event);
 
+    TvgHexEditor* Editor1 = nullptr;
     std::unique_ptr<TDialogs> FDialogs;
-    std::vector<std::unique_ptr<TStateStream>> Streams;
-    QList<QByteArray> ViewStates;
+    std::unique_ptr<TDocumentView> FDocumentView; // the editor
+    std::unique_ptr<TDocumentList> FDocuments;
     QMap<QString, QAction*> FActions;
     std::vector<TTemplateWidgetForm*> FWidgets;    // in the order of the widget list
     QList<TTemplateWidgetForm*> FHiddenByMinimize; // floating windows that went down with us
@@ -178,13 +181,23 @@ private:
     bool FStarted = false;
     int FWantedWidgets = 0; // while a screen set loads: widgets it names, and those found
     int FFoundWidgets = 0;
-    int FCommonHistoryLimit = 1024;
-    int FCommonGroupThresh = 128;
     QString FLastNotification;
     // the document and remaining count last warned of (0: none)
     using TRecyclingWarning = std::pair<const TStateStream*, int>;
     TRecyclingWarning FRecyclingWarned{nullptr, 0};
+    TSearchStruct FSearch;
     std::unique_ptr<TFindCommands> FFindCommands;
+    TOctaroOptions FOctaroOptions = kDefaultOctaroOptions;
+    // for documents without a view of their own
+    THexLayout DefaultLayout{16, 1, 2.0f, 5.0f, 8.0f};
+    QString FAppName;
+    QLabel* FLblEditorInfos = nullptr;
+    QLabel* FLblKeyboardstatus = nullptr;
+    QLabel* FLblHints = nullptr;
+    std::unique_ptr<TKeyboardReader> FKeyboardReader;
+    TvgDockArea* FLeftDockArea = nullptr;
+    TvgDockArea* FRightDockArea = nullptr;
+    TAppFolders FFolders;
     TNotifier* FNotifier = nullptr;
     TWaitLayer* FWaitLayer = nullptr;
 };

@@ -142,6 +142,35 @@ TEST_F(DiskStream, EditsTheVolumeRefusesAreKeptAndReported) {
     EXPECT_EQ(ReadFileBytes(path), expected);
 }
 
+TEST_F(DiskStream, DiscardedEditsNeverReachTheVolume) {
+    std::string path = MakeImage(8 * kTestCluster);
+    std::vector<int64_t> reported;
+    {
+        TStateDiskStream stream(path, false, kTestCluster);
+        stream.OnFlushError = [&](int64_t cluster, int) { reported.push_back(cluster); };
+        {
+            TFile holder = TFile::Open(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       TDisposition::OpenExisting);
+            ASSERT_TRUE(holder.IsValid());
+            stream.SetPos(kTestCluster + 4);
+            stream.Overwrite("\x01", 1, true);                      // refused: kept apart
+            stream.SeekState(kTestCluster * 5, soBeginning, false); // the window moves on
+            stream.SetPos(kTestCluster * 5);
+            stream.Overwrite("\x02", 1, true); // still in the window
+            ASSERT_FALSE(stream.Flush());
+            // action
+            stream.DiscardUnwritten();
+        }
+        // check: the volume is free again, yet nothing goes back, not even on the way out
+        EXPECT_EQ(stream.UnwrittenClusters(), 0u);
+        EXPECT_EQ(ReadAt(stream, kTestCluster + 4, 1), TBytes{Image[kTestCluster + 4]});
+        EXPECT_EQ(ReadAt(stream, kTestCluster * 5, 1), TBytes{Image[kTestCluster * 5]});
+        EXPECT_TRUE(stream.Flush());
+    }
+    EXPECT_EQ(ReadFileBytes(path), Image);
+    EXPECT_EQ(reported.size(), 2u); // the two refusals before the discard, nothing after
+}
+
 TEST_F(DiskStream, ARefusalIsToldOnceUntilAWriteBackSucceeds) {
     std::string path = MakeImage(8 * kTestCluster);
     TStateDiskStream stream(path, false, kTestCluster);

@@ -169,8 +169,8 @@ class MainWindowTest : public QObject {
     // 01 02 03 04 05 in memory, with 02 03 04 selected.
     void OpenFiveBytesWithThreeSelected(const QString& name) {
         Main->OpenFileInMemory(MakeFile(name, QByteArray("\x01\x02\x03\x04\x05", 5)));
-        Main->Editor1->SetCaretPosition(1);
-        Main->Editor1->SetSelCount(3);
+        Main->FocusedEditor()->SetCaretPosition(1);
+        Main->FocusedEditor()->SetSelCount(3);
         Main->UpdateActions();
     }
     QByteArray DocumentBytes() {
@@ -178,7 +178,7 @@ class MainWindowTest : public QObject {
         QByteArray bytes(int(stream->GetSize()), '\0');
         stream->SetPos(0);
         stream->Read(bytes.data(), int32_t(bytes.size()));
-        stream->SetPos(Main->Editor1->CaretPosition());
+        stream->SetPos(Main->FocusedEditor()->CaretPosition());
         return bytes;
     }
 
@@ -205,11 +205,11 @@ private slots:
         Dialogs->FileNames = {path};
         Run("ActOpenFileMemory");
         QCOMPARE(Main->DocumentCount(), 1);
-        Type(Main->Editor1, "41");
+        Type(Main->FocusedEditor(), "41");
         QCOMPARE(DocumentBytes().at(0), char(0x41));
         QCOMPARE(ReadFile(path), QByteArray(16, '\0')); // memory documents wait for Save
         Main->Updater();
-        QVERIFY(Main->LblEditorInfos->text().startsWith(
+        QVERIFY(Main->LblEditorInfos()->text().startsWith(
             "OFFS: 0x00000001   SELECTION: 0x00000001\\0000"));
         QVERIFY(Main->Action("ActUndo")->isEnabled());
         Run("ActSave");
@@ -221,7 +221,7 @@ private slots:
         const QString path = MakeFile("disk.bin", QByteArray(8, '\x11'));
         Dialogs->FileNames = {path};
         Run("ActOpenFileStandard");
-        Type(Main->Editor1, "FF");
+        Type(Main->FocusedEditor(), "FF");
         QCOMPARE(ReadFile(path).at(0), char(0xFF));
         Run("ActSave");
         QCOMPARE(Dialogs->Infos,
@@ -248,7 +248,7 @@ private slots:
     void typingUndoRedoInBothPanes() {
         const QString path = MakeFile("panes.bin", QByteArray(32, '\0'));
         Main->OpenFileInMemory(path);
-        TvgHexEditor* editor = Main->Editor1;
+        TvgHexEditor* editor = Main->FocusedEditor();
         Type(editor, "4142");
         const QPointF text(editor->Metrics().TextCellX(5) + 3, 5);
         QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, text.toPoint());
@@ -266,7 +266,7 @@ private slots:
 
     void copyCutAndPasteThroughTheClipboard() {
         Main->OpenFileInMemory(MakeFile("clip.bin", QByteArray("\x01\x02\x03\x04\x05", 5)));
-        TvgHexEditor* editor = Main->Editor1;
+        TvgHexEditor* editor = Main->FocusedEditor();
         editor->SetCaretPosition(1);
         editor->SetSelCount(3);
         Main->UpdateActions();
@@ -281,14 +281,14 @@ private slots:
         QCOMPARE(Main->LastNotification(), QString("clipboard pasted"));
         Run("ActUndo"); // the paste
         QCOMPARE(DocumentBytes(), QByteArray("\x01\x05", 2));
-        while (Main->Editor1->CanUndo())
+        while (Main->FocusedEditor()->CanUndo())
             Run("ActUndo"); // the caret moves and the cut
         QCOMPARE(DocumentBytes(), QByteArray("\x01\x02\x03\x04\x05", 5));
     }
 
     void clipboardTextEndsAtItsFirstZeroByte() {
         Main->OpenFileInMemory(MakeFile("zero.bin", QByteArray("\x41\x00\x42\x7E", 4)));
-        TvgHexEditor* editor = Main->Editor1;
+        TvgHexEditor* editor = Main->FocusedEditor();
         const QPointF text(editor->Metrics().TextCellX(0) + 3, 5);
         QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, text.toPoint());
         editor->SetSelCount(3);
@@ -307,7 +307,7 @@ private slots:
         box->show();
         box->setFocus();
         QApplication::setActiveWindow(documents->window());
-        Main->Editor1->SetSelCount(2);
+        Main->FocusedEditor()->SetSelCount(2);
         Main->UpdateActions();
         const QString before = Main->LastNotification();
         Run("ActCopy");
@@ -381,10 +381,10 @@ private slots:
         box->setFocus();
         box->setText("DEAD");
         QApplication::setActiveWindow(Main.get());
-        Main->Editor1->setFocus();
+        Main->FocusedEditor()->setFocus();
 
         // action
-        QTest::keySequence(Main->Editor1, keys);
+        QTest::keySequence(Main->FocusedEditor(), keys);
 
         // check
         QCOMPARE(DocumentBytes(), document);
@@ -394,14 +394,14 @@ private slots:
 
     void switchingDocumentsKeepsEachCaretAndSelection() {
         Main->OpenFileInMemory(MakeFile("a.bin", QByteArray(300, 'a')));
-        Main->Editor1->SetCaretPosition(120);
-        Main->Editor1->SetSelCount(5);
-        Main->Editor1->AddBookmark(3, "mark", 40, 30);
+        Main->FocusedEditor()->SetCaretPosition(120);
+        Main->FocusedEditor()->SetSelCount(5);
+        Main->FocusedEditor()->AddBookmark(3, "mark", 40, 30);
         Main->OpenFileFromDiskStandard(MakeFile("b.bin", QByteArray(300, 'b')));
         QCOMPARE(Main->CurrentIndex(), 1);
-        QCOMPARE(Main->Editor1->CaretPosition(), 0);
-        QCOMPARE(Main->Editor1->Bookmarks()->Count(), 0);
-        Main->Editor1->SetCaretPosition(7);
+        QCOMPARE(Main->FocusedEditor()->CaretPosition(), 0);
+        QCOMPARE(Main->FocusedEditor()->Bookmarks()->Count(), 0);
+        Main->FocusedEditor()->SetCaretPosition(7);
         auto* list = Main->findChild<QTableWidget*>("List");
         QCOMPARE(list->rowCount(), 2);
         QCOMPARE(list->item(1, 1)->text(), QString("file directly read/written from disk"));
@@ -409,11 +409,11 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(0, 0)).center());
         QCOMPARE(Main->CurrentIndex(), 0);
-        QCOMPARE(Main->Editor1->CaretPosition(), 120);
-        QCOMPARE(Main->Editor1->SelCount(), 5);
-        QCOMPARE(Main->Editor1->Bookmarks()->Count(), 1);
+        QCOMPARE(Main->FocusedEditor()->CaretPosition(), 120);
+        QCOMPARE(Main->FocusedEditor()->SelCount(), 5);
+        QCOMPARE(Main->FocusedEditor()->Bookmarks()->Count(), 1);
         Main->ActivateDocument(1);
-        QCOMPARE(Main->Editor1->CaretPosition(), 7);
+        QCOMPARE(Main->FocusedEditor()->CaretPosition(), 7);
     }
 
     void saveAsContinuesOnTheNewFile() {
@@ -424,7 +424,7 @@ private slots:
         Run("ActSaveAs");
         QCOMPARE(QString::fromStdString(Main->CurrentDocument()->FileName), copy);
         QCOMPARE(Main->findChild<QTableWidget*>("List")->item(0, 0)->text(), copy);
-        Type(Main->Editor1, "00");
+        Type(Main->FocusedEditor(), "00");
         QCOMPARE(ReadFile(copy), QByteArray("\x00"
                                             "2345",
                                             5));
@@ -435,7 +435,7 @@ private slots:
         const QString original = MakeFile("keep.bin", "abc");
         const QString copy = Dir.filePath("keep-copy.bin");
         Main->OpenFileInMemory(original);
-        Type(Main->Editor1, "5A");
+        Type(Main->FocusedEditor(), "5A");
         Dialogs->FileNames = {copy};
         Run("ActSaveCopyAs");
         QCOMPARE(ReadFile(copy), QByteArray("Zbc"));
@@ -510,9 +510,9 @@ private slots:
     }
 
     void purgeOnSaveDisablesUndo() {
-        Main->OctaroOptions |= oPurgeHistoryOnSave;
+        Main->SetOctaroOptions(Main->OctaroOptions() | oPurgeHistoryOnSave);
         Main->OpenFileInMemory(MakeFile("purge.bin", QByteArray(4, '\0')));
-        Type(Main->Editor1, "77");
+        Type(Main->FocusedEditor(), "77");
         Run("ActSave");
         Main->UpdateActions();
         QVERIFY(!Main->Action("ActUndo")->isEnabled());
@@ -523,7 +523,7 @@ private slots:
         Main->OpenFileInMemory(MakeFile("one.bin", QByteArray(4, '\0')));
         Main->OpenFileFromDiskStandard(MakeFile("two.bin", QByteArray(4, '\0')));
         Main->OpenFileInMemory(MakeFile("three.bin", QByteArray(4, '\0')));
-        Type(Main->Editor1, "11");
+        Type(Main->FocusedEditor(), "11");
         Dialogs->Answers = {TDialogs::Cancel};
         Run("ActClose");
         QCOMPARE(Main->DocumentCount(), 3);
@@ -538,7 +538,7 @@ private slots:
         Main->ActivateDocument(0);
         Run("ActClose");
         QCOMPARE(Main->DocumentCount(), 0);
-        QCOMPARE(Main->Editor1->Stream(), nullptr);
+        QCOMPARE(Main->FocusedEditor()->Stream(), nullptr);
         QCOMPARE(Main->LastNotification(), QString("document closed"));
         Main->UpdateActions();
         QVERIFY(!Main->Action("ActSave")->isEnabled());
@@ -546,9 +546,9 @@ private slots:
 
     void closingTheWindowClosesEveryDocumentOrStops() {
         Main->OpenFileInMemory(MakeFile("m1.bin", QByteArray(4, '\0')));
-        Type(Main->Editor1, "11");
+        Type(Main->FocusedEditor(), "11");
         Main->OpenFileInMemory(MakeFile("m2.bin", QByteArray(4, '\0')));
-        Type(Main->Editor1, "22");
+        Type(Main->FocusedEditor(), "22");
         Dialogs->Answers = {TDialogs::Ok, TDialogs::Cancel};
         QVERIFY(!Main->close());
         QCOMPARE(Main->DocumentCount(), 1);
@@ -591,7 +591,7 @@ private slots:
         QVERIFY(Main->OpenVolume(image, true, 512));
         QCOMPARE(Main->CurrentDocument()->GetSize(), 8 * 512);
         Run("ActSaveAs");
-        QCOMPARE(Dialogs->Infos.last(), Main->AppName + " does not save volume or disk copies");
+        QCOMPARE(Dialogs->Infos.last(), Main->AppName() + " does not save volume or disk copies");
     }
 
     // A writable volume whose write-back is refused (someone else holds it): the edit stays in
@@ -601,9 +601,10 @@ private slots:
         if (!Main->OpenVolume(image, false, 512)) return {};
         TFile holder = TFile::Open(image.toStdString(), GENERIC_READ,
                                    FILE_SHARE_READ | FILE_SHARE_WRITE, TDisposition::OpenExisting);
-        Main->Editor1->SetOverwriteMode(true);
-        Type(Main->Editor1, "41");
-        Main->Editor1->SetCaretPosition(600); // the next cluster: the edited one is written back
+        Main->FocusedEditor()->SetOverwriteMode(true);
+        Type(Main->FocusedEditor(), "41");
+        Main->FocusedEditor()->SetCaretPosition(
+            600); // the next cluster: the edited one is written back
         return holder;
     }
     int RefusalsTold() const {
@@ -619,8 +620,8 @@ private slots:
 
         // action: repaints that read both clusters, caret moves across them
         for (int i = 0; i < 3; ++i) {
-            Main->Editor1->grab();
-            Main->Editor1->SetCaretPosition(i % 2 ? 600 : 3);
+            Main->FocusedEditor()->grab();
+            Main->FocusedEditor()->SetCaretPosition(i % 2 ? 600 : 3);
         }
 
         // check
@@ -697,12 +698,12 @@ private slots:
         };
         auto keyboard = std::make_unique<TFixedKeyboard>();
         keyboard->State = {capsLock, shift, numLock};
-        Main->KeyboardReader = std::move(keyboard);
+        Main->SetKeyboardReader(std::move(keyboard));
         Main->Updater();
-        QCOMPARE(Main->LblKeyboardstatus->text(), status);
-        Main->Editor1->SetOverwriteMode(false);
+        QCOMPARE(Main->LblKeyboardstatus()->text(), status);
+        Main->FocusedEditor()->SetOverwriteMode(false);
         Main->Updater();
-        QCOMPARE(Main->LblKeyboardstatus->text(), "  INS" + status.mid(5));
+        QCOMPARE(Main->LblKeyboardstatus()->text(), "  INS" + status.mid(5));
     }
 
     void commonLimitsReachEveryDocument() {
@@ -775,18 +776,18 @@ private slots:
             QVERIFY2(button->toolTip().isEmpty(), qPrintable(button->objectName()));
 
         QTest::mouseMove(newFile, newFile->rect().center());
-        QCOMPARE(Main->LblHints->text(), QString("create a new file to a specified location"));
+        QCOMPARE(Main->LblHints()->text(), QString("create a new file to a specified location"));
         QTest::mouseMove(undo, undo->rect().center());
-        QCOMPARE(Main->LblHints->text(), QString("undo previous change"));
+        QCOMPARE(Main->LblHints()->text(), QString("undo previous change"));
 
         auto* list = qobject_cast<TDocumentsWidgetForm*>(Main->WidgetContent("ID_DOC"))->List;
         for (int row : {1, 0}) {
             QTest::mouseMove(list->viewport(), list->visualItemRect(list->item(row, 0)).center());
-            QCOMPARE(Main->LblHints->text(), row == 0 ? first : second);
+            QCOMPARE(Main->LblHints()->text(), row == 0 ? first : second);
         }
         list->scrollToItem(list->item(0, 1)); // the type column lies right of a docked list's view
         QTest::mouseMove(list->viewport(), list->visualItemRect(list->item(0, 1)).center());
-        QCOMPARE(Main->LblHints->text(), list->item(0, 1)->text());
+        QCOMPARE(Main->LblHints()->text(), list->item(0, 1)->text());
     }
 
     void droppedFilesOpenWhenTheOptionsSaySo_data() {
@@ -801,7 +802,7 @@ private slots:
         QFETCH(int, options);
         QFETCH(int, documents);
         QFETCH(bool, fromDisk);
-        Main->OctaroOptions = TOctaroOptions(options);
+        Main->SetOctaroOptions(TOctaroOptions(options));
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(MakeFile("dropped.bin", "drop")),
                       QUrl::fromLocalFile(Dir.path())}); // a folder is not opened
@@ -825,8 +826,8 @@ private slots:
         mask->selectAll();
         QTest::keyClicks(mask, "0x3F");
         Run("ActFindNext");
-        QCOMPARE(Main->Editor1->SelStart(), 1);
-        QCOMPARE(Main->Editor1->SelCount(), 3);
+        QCOMPARE(Main->FocusedEditor()->SelStart(), 1);
+        QCOMPARE(Main->FocusedEditor()->SelCount(), 3);
         QCOMPARE(Main->LastNotification(), QString("match found"));
         QTest::keyClicks(find->findChild<QLineEdit*>("TxtReplace"), "58");
         Run("ActReplaceNext"); // from the caret just after the first match: the second one
@@ -843,13 +844,13 @@ private slots:
         find->findChild<QAbstractButton*>("ChkText")->click();
         find->findChild<QAbstractButton*>("ChkUni")->click();
         Run("ActFindNext");
-        QCOMPARE(Main->Editor1->SelStart(), 2);
-        QCOMPARE(Main->Editor1->SelCount(), 4);
+        QCOMPARE(Main->FocusedEditor()->SelStart(), 2);
+        QCOMPARE(Main->FocusedEditor()->SelCount(), 4);
         auto* address = find->findChild<QLineEdit*>("AddressField");
         QTest::keyClicks(address, "x6");
         find->findChild<QAbstractButton*>("BtnGoto")->click();
-        QCOMPARE(Main->Editor1->CaretPosition(), 6);
-        Main->Search.SetFind("");
+        QCOMPARE(Main->FocusedEditor()->CaretPosition(), 6);
+        Main->Search().SetFind("");
         Run("ActFindNext");
         QCOMPARE(Dialogs->Infos.last(),
                  QString("The string to find is empty, operation cancelled"));
@@ -879,14 +880,14 @@ private slots:
         stream->Write("\xAA\xBB", 2);
         Main->RegisterDocument(std::move(stream), "long data", false);
         TStateStream* document = Main->CurrentDocument();
-        Type(Main->Editor1, "11"); // a change Undo would take back
-        Main->Editor1->SetSelCount(3);
-        const int64_t selStart = Main->Editor1->SelStart();
+        Type(Main->FocusedEditor(), "11"); // a change Undo would take back
+        Main->FocusedEditor()->SetSelCount(3);
+        const int64_t selStart = Main->FocusedEditor()->SelStart();
         const QByteArray head = ReadAt(*document, 0, 16);
         QApplication::clipboard()->setText("4142");
         const QString saved = Dir.filePath(QTest::currentDataTag() + QString(".bin"));
         Dialogs->FileNames = {saved};
-        Main->Search.SetFind("AABB");
+        Main->Search().SetFind("AABB");
         QApplication::setActiveWindow(Main.get());
         Main->OnProgress = [&] {
             if (input.startsWith("Btn")) {
@@ -908,24 +909,24 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QString("4142"));
         QVERIFY(!QFileInfo::exists(saved));
         QCOMPARE(Main->LastNotification(), cancels ? "search cancelled" : "match found");
-        QCOMPARE(Main->Editor1->SelStart(), cancels ? selStart : size - 2);
+        QCOMPARE(Main->FocusedEditor()->SelStart(), cancels ? selStart : size - 2);
     }
 
     void shortcutsRunTheCommands() {
         const QString path = MakeFile("keys.bin", QByteArray("\x10\x20\x30\x20", 4));
         Dialogs->FileNames = {path};
         QApplication::setActiveWindow(Main.get());
-        Main->Editor1->setFocus();
-        QTest::keyClick(Main->Editor1, Qt::Key_O, Qt::ControlModifier);
+        Main->FocusedEditor()->setFocus();
+        QTest::keyClick(Main->FocusedEditor(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(Main->DocumentCount(), 1);
-        Main->Search.SetFind("20");
+        Main->Search().SetFind("20");
         Main->UpdateActions();
-        QTest::keyClick(Main->Editor1, Qt::Key_F3);
-        QCOMPARE(Main->Editor1->SelStart(), 1);
+        QTest::keyClick(Main->FocusedEditor(), Qt::Key_F3);
+        QCOMPARE(Main->FocusedEditor()->SelStart(), 1);
         Main->UpdateActions();
-        QTest::keyClick(Main->Editor1, Qt::Key_F3);
-        QCOMPARE(Main->Editor1->SelStart(), 3);
-        QTest::keyClick(Main->Editor1, Qt::Key_W, Qt::ControlModifier);
+        QTest::keyClick(Main->FocusedEditor(), Qt::Key_F3);
+        QCOMPARE(Main->FocusedEditor()->SelStart(), 3);
+        QTest::keyClick(Main->FocusedEditor(), Qt::Key_W, Qt::ControlModifier);
         QCOMPARE(Main->DocumentCount(), 0);
     }
 
@@ -952,14 +953,14 @@ private slots:
             QVERIFY(file.resize(qint64(5) << 30));
         }
         QVERIFY(Main->OpenFileFromDiskStandard(path));
-        Main->Editor1->SetCaretPosition((qint64(5) << 30) - 1);
-        Type(Main->Editor1, "7E");
+        Main->FocusedEditor()->SetCaretPosition((qint64(5) << 30) - 1);
+        Type(Main->FocusedEditor(), "7E");
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.seek((qint64(5) << 30) - 1));
         QCOMPARE(file.read(1), QByteArray("\x7E"));
         Main->Updater();
-        QVERIFY(Main->LblEditorInfos->text().startsWith("OFFS: 0x140000000   "));
+        QVERIFY(Main->LblEditorInfos()->text().startsWith("OFFS: 0x140000000   "));
     }
 
     void aMissingDataFolderIsReportedOnce() {
@@ -970,18 +971,18 @@ private slots:
         Main->Updater(); // the deferred start-up: the error, then the window closes
         qputenv("XDG_DATA_HOME", before);
         QCOMPARE(Dialogs->Errors,
-                 QStringList{Main->AppName + " datas location not found, application will "
-                                             "stop. Please reinstall the software"});
+                 QStringList{Main->AppName() + " datas location not found, application will "
+                                               "stop. Please reinstall the software"});
         QVERIFY(!Main->isVisible());
     }
 
     void theFirstTickShowsTheDefaultArrangement() {
         Main->Updater(); // the deferred start-up
-        QVERIFY(Main->Folders.Error.isEmpty());
-        QVERIFY(QFileInfo(Main->Folders.AppDataPath).isDir());
+        QVERIFY(Main->Folders().Error.isEmpty());
+        QVERIFY(QFileInfo(Main->Folders().AppDataPath).isDir());
         for (const char* id : {"ID_FILE", "ID_FIND", "ID_EDIT"})
-            QVERIFY2(Main->LeftDockArea->HasWidget(id), id);
-        QVERIFY(Main->RightDockArea->HasWidget("ID_DOC"));
+            QVERIFY2(Main->LeftDockArea()->HasWidget(id), id);
+        QVERIFY(Main->RightDockArea()->HasWidget("ID_DOC"));
         QVERIFY(!Main->WidgetWindow("ID_FIND")->isVisible()); // docked: its window stays hidden
         Main->Action("ActWidgetFind")->trigger();
         QVERIFY(!Main->WidgetWindow("ID_FIND")->isVisible());
@@ -996,20 +997,20 @@ private slots:
         emit qApp->applicationStateChanged(Qt::ApplicationInactive);
         QVERIFY(list->hasFocus());
         emit qApp->applicationStateChanged(Qt::ApplicationActive);
-        QVERIFY(Main->Editor1->hasFocus());
+        QVERIFY(Main->FocusedEditor()->hasFocus());
     }
 
     void theArrangementInForceComesBackAtTheNextStart() {
         Main->Updater();
-        Main->LeftDockArea->UndockAll(); // only Documents stays, on the right
-        const QString current = Main->Folders.AppDataPath + "/CurrentScreenSet.txt";
+        Main->LeftDockArea()->UndockAll(); // only Documents stays, on the right
+        const QString current = Main->Folders().AppDataPath + "/CurrentScreenSet.txt";
         QVERIFY(Main->close());
         QVERIFY(QFileInfo::exists(current));
         cleanup();
         init();
         Main->Updater();
-        QVERIFY(!Main->LeftDockArea->HasWidget("ID_FILE"));
-        QVERIFY(Main->RightDockArea->HasWidget("ID_DOC"));
+        QVERIFY(!Main->LeftDockArea()->HasWidget("ID_FILE"));
+        QVERIFY(Main->RightDockArea()->HasWidget("ID_DOC"));
         QFile::remove(current);
     }
 
@@ -1049,8 +1050,8 @@ private slots:
             Dialogs->Errors.clear();
             Main->LoadScreenSetFile(path);
             QCOMPARE(Dialogs->Errors.size(), 1);
-            QVERIFY(Main->LeftDockArea->HasWidget("ID_FIND")); // never a window without widgets
-            QVERIFY(Main->RightDockArea->HasWidget("ID_DOC"));
+            QVERIFY(Main->LeftDockArea()->HasWidget("ID_FIND")); // never a window without widgets
+            QVERIFY(Main->RightDockArea()->HasWidget("ID_DOC"));
         }
         WriteFile(path, good);
         Dialogs->Errors.clear();
@@ -1062,7 +1063,7 @@ private slots:
         WriteFile(path, strange);
         Main->LoadScreenSetFile(path);
         QCOMPARE(Dialogs->Errors.size(), 1);
-        QVERIFY(Main->LeftDockArea->HasWidget("ID_FIND"));
+        QVERIFY(Main->LeftDockArea()->HasWidget("ID_FIND"));
     }
 
     void screenSetsAreSavedByNameAndLoadedBack() {
@@ -1074,7 +1075,7 @@ private slots:
         QTest::keyClicks(form->TxtName, "Work");
         QVERIFY(form->BtnSave->isEnabled());
         form->BtnSave->click();
-        const QString work = Main->Folders.AppDataPath + "/ScreenSets/Work";
+        const QString work = Main->Folders().AppDataPath + "/ScreenSets/Work";
         QVERIFY(QFileInfo::exists(work));
         QCOMPARE(form->List->count(), 1);
         // the file: the left block's length and block, then the right block's
@@ -1084,7 +1085,7 @@ private slots:
         const qint32 right = qFromLittleEndian<qint32>(file.constData() + 4 + left);
         QCOMPARE(file.size(), 8 + left + right);
         // saving over it asks first; Cancel keeps the old file
-        Main->LeftDockArea->UndockAll();
+        Main->LeftDockArea()->UndockAll();
         Dialogs->Answers = {TDialogs::Cancel};
         form->BtnSave->click();
         QCOMPARE(ReadFile(work), file);
@@ -1094,7 +1095,7 @@ private slots:
         form->List->setCurrentRow(0);
         QVERIFY(form->BtnLoad->isEnabled());
         form->BtnLoad->click();
-        QVERIFY(Main->LeftDockArea->HasWidget("ID_FIND"));
+        QVERIFY(Main->LeftDockArea()->HasWidget("ID_FIND"));
     }
 
     void aScreenSetNameNeverLeadsOutOfItsFolder() {
@@ -1102,7 +1103,7 @@ private slots:
         auto* form = qobject_cast<TScreenSetsWidgetForm*>(Main->WidgetContent("ID_SCREEN"));
         form->TxtName->setText("../outside");
         form->BtnSave->click();
-        QVERIFY(!QFileInfo::exists(Main->Folders.AppDataPath + "/outside"));
+        QVERIFY(!QFileInfo::exists(Main->Folders().AppDataPath + "/outside"));
         QVERIFY(Dialogs->Errors.last().startsWith("Cannot create file"));
     }
 
@@ -1120,8 +1121,8 @@ private slots:
             Main->LoadScreenSetFile(path);
             // a file that does not read is reported, and the default arrangement is back
             if (Dialogs->Errors.size() > errors)
-                QVERIFY2(Main->LeftDockArea->HasWidget("ID_FIND") &&
-                             Main->RightDockArea->HasWidget("ID_DOC"),
+                QVERIFY2(Main->LeftDockArea()->HasWidget("ID_FIND") &&
+                             Main->RightDockArea()->HasWidget("ID_DOC"),
                          qPrintable(QString("round %1").arg(round)));
         }
     }
@@ -1195,24 +1196,24 @@ private slots:
         Main->UpdateActions();
         QCOMPARE(Main->CurrentDocument()->UndoList().Count(), 0);
         QVERIFY(!Main->Action("ActPurgeHistory")->isEnabled());
-        Type(Main->Editor1, "41"); // the first edit can still be undone
-        while (Main->Editor1->CanUndo())
+        Type(Main->FocusedEditor(), "41"); // the first edit can still be undone
+        while (Main->FocusedEditor()->CanUndo())
             Run("ActUndo");
         QCOMPARE(DocumentBytes(), bytes);
     }
 
     void anEditTheDocumentRefusesIsShownAsAnError() {
         Main->OpenFileInMemory(MakeFile("refusing.bin", QByteArray(8, '\x01')));
-        emit Main->Editor1->OnEditRefused("The change could not be made: out of memory");
+        emit Main->FocusedEditor()->OnEditRefused("The change could not be made: out of memory");
         QCOMPARE(Dialogs->Errors, QStringList{"The change could not be made: out of memory"});
     }
 
     void selectAllAndPurge() {
         Main->OpenFileInMemory(MakeFile("all.bin", QByteArray(40, '\x01')));
         Run("ActSelAll");
-        QCOMPARE(Main->Editor1->SelStart(), 0);
-        QCOMPARE(Main->Editor1->SelCount(), 40);
-        Type(Main->Editor1, "99");
+        QCOMPARE(Main->FocusedEditor()->SelStart(), 0);
+        QCOMPARE(Main->FocusedEditor()->SelCount(), 40);
+        Type(Main->FocusedEditor(), "99");
         Dialogs->Answers = {TDialogs::Cancel};
         Run("ActPurgeHistory");
         QVERIFY(Main->CurrentDocument()->UndoList().Count() > 0);
