@@ -93,7 +93,7 @@ private:
     void Dock(TvgAlign zone);
     void ApplyDockSize(TvgDockableWidget& widget);
     bool TargetContains(const QPointF& point) const;
-    bool DragStep(const QMimeData* data, const QPointF& point);
+    bool DragStep(const QMimeData* mime, const QPointF& point);
 
     TAreaDirection FAreaDirection = adHorizontal;
     TWidgetBackups FWidgets;

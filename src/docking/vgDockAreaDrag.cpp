@@ -39,8 +39,8 @@ bool TvgDockArea::Drop(QObject* source, const QPointF& pointInTarget) {
 
 // A drop here would be taken: over the target, the steps of DragOver; beside it, a drop
 // docks as the last zone said.
-bool TvgDockArea::DragStep(const QMimeData* data, const QPointF& point) {
-    if (TargetContains(point)) return DragOver(DraggedWidget(data), point - FTarget->pos());
+bool TvgDockArea::DragStep(const QMimeData* mime, const QPointF& point) {
+    if (TargetContains(point)) return DragOver(DraggedWidget(mime), point - FTarget->pos());
     return FDragged != nullptr;
 }
 

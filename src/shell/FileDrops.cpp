@@ -24,13 +24,13 @@ QStringList DroppedFiles(const QMimeData* data) {
 
 } // namespace
 
-bool TMainForm::AcceptsDrop(const QMimeData* data) const {
-    return (FOctaroOptions & oDragFile) && !DroppedFiles(data).isEmpty();
+bool TMainForm::AcceptsDrop(const QMimeData* mime) const {
+    return (FOctaroOptions & oDragFile) && !DroppedFiles(mime).isEmpty();
 }
 
-void TMainForm::DropFiles(const QMimeData* data) {
-    if (!AcceptsDrop(data)) return;
-    for (const QString& file : DroppedFiles(data)) {
+void TMainForm::DropFiles(const QMimeData* mime) {
+    if (!AcceptsDrop(mime)) return;
+    for (const QString& file : DroppedFiles(mime)) {
         if (FOctaroOptions & oDragStreamDisk)
             OpenFileFromDiskStandard(file);
         else

@@ -60,8 +60,8 @@ public:
     bool OpenFileFromDiskStandard(const QString& path);
     // Files dropped on the editor: opened in memory, or from disk with oDragStreamDisk; only
     // with oDragFile, and only names of existing files.
-    bool AcceptsDrop(const QMimeData* data) const;
-    void DropFiles(const QMimeData* data);
+    bool AcceptsDrop(const QMimeData* mime) const;
+    void DropFiles(const QMimeData* mime);
     // A block device, or a disk image with the given cluster size.
     bool OpenVolume(const QString& drive, bool readOnly, uint32_t imageClusterSize = 0);
 

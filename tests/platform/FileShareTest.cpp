@@ -80,8 +80,8 @@ TEST_P(FileShare, AcrossProcesses) {
     EXPECT_EQ(WEXITSTATUS(status) == 1, c.SecondOpens);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FileShare, ::testing::ValuesIn(kCases), [](const auto& info) {
-    std::string name = info.param.Name;
+INSTANTIATE_TEST_SUITE_P(Table, FileShare, ::testing::ValuesIn(kCases), [](const auto& row) {
+    std::string name = row.param.Name;
     for (char& ch : name)
         if (ch == '-') ch = '_';
     return name;

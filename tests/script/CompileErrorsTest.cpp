@@ -167,8 +167,8 @@ const TErrorCase ErrorCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CompileErrors, ::testing::ValuesIn(ErrorCases),
-                         [](const auto& info) {
-                             std::string name = info.param.Name;
+                         [](const auto& row) {
+                             std::string name = row.param.Name;
                              for (char& c : name)
                                  c = c == '-' ? '_' : c;
                              return name;

@@ -85,8 +85,8 @@ const TStatementCase StatementCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Statements, ::testing::ValuesIn(StatementCases),
-                         [](const auto& info) {
-                             std::string name = info.param.Name;
+                         [](const auto& row) {
+                             std::string name = row.param.Name;
                              for (char& c : name)
                                  c = c == '-' ? '_' : c;
                              return name;
@@ -273,8 +273,8 @@ const TUnresolvedCase UnresolvedCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, UnresolvedNames, ::testing::ValuesIn(UnresolvedCases),
-                         [](const auto& info) {
-                             std::string name = info.param.Name;
+                         [](const auto& row) {
+                             std::string name = row.param.Name;
                              for (char& c : name)
                                  c = c == '-' ? '_' : c;
                              return name;

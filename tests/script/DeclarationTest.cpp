@@ -92,8 +92,8 @@ const TDeclarationCase DeclarationCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, DeclarationForms, ::testing::ValuesIn(DeclarationCases),
-                         [](const auto& info) {
-                             std::string name = info.param.Name;
+                         [](const auto& row) {
+                             std::string name = row.param.Name;
                              for (char& c : name)
                                  c = c == '-' ? '_' : c;
                              return name;

@@ -90,7 +90,7 @@ TEST_P(GoldenScript, RunsAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, GoldenScript, ::testing::ValuesIn(GoldenScripts()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& row) { return row.param; });
 
 } // namespace
 } // namespace octaro::quillet

@@ -79,8 +79,8 @@ const TLexCase LexCases[] = {
     {"data-after-last-token-dropped", "A; trailing", ";[A]"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, LexerRules, ::testing::ValuesIn(LexCases), [](const auto& info) {
-    std::string name = info.param.Name;
+INSTANTIATE_TEST_SUITE_P(Table, LexerRules, ::testing::ValuesIn(LexCases), [](const auto& row) {
+    std::string name = row.param.Name;
     for (char& c : name)
         c = c == '-' ? '_' : c;
     return name;
@@ -155,8 +155,8 @@ const TPositionCase PositionCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, LexerPositions, ::testing::ValuesIn(PositionCases),
-                         [](const auto& info) {
-                             std::string name = info.param.Name;
+                         [](const auto& row) {
+                             std::string name = row.param.Name;
                              for (char& c : name)
                                  c = c == '-' ? '_' : c;
                              return name;

@@ -158,8 +158,8 @@ TEST_P(LibrarySweep, EveryMemberMatchesTheReferenceOnEdgeValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, LibrarySweep, ::testing::ValuesIn(FamilyReferences()),
-                         [](const auto& info) {
-                             return std::string(FuncRefs[info.param.Keyword].Name);
+                         [](const auto& row) {
+                             return std::string(FuncRefs[row.param.Keyword].Name);
                          });
 
 // Typed members that compute no value: jumps and breaks the run loop acts on, and a random pull.

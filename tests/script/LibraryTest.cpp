@@ -135,8 +135,8 @@ TEST_P(LibraryMember, ComputesItsStatedResult) {
     EXPECT_EQ(got, row.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, LibraryMember, ::testing::ValuesIn(Rows), [](const auto& info) {
-    std::string name = info.param.Name;
+INSTANTIATE_TEST_SUITE_P(Rows, LibraryMember, ::testing::ValuesIn(Rows), [](const auto& row) {
+    std::string name = row.param.Name;
     std::replace(name.begin(), name.end(), '-', '_');
     return name;
 });

@@ -176,8 +176,8 @@ const TLinkErrorCase LinkErrorCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, PluginLinkError, ::testing::ValuesIn(LinkErrorCases),
-                         [](const auto& info) {
-                             std::string name = info.param.Name;
+                         [](const auto& row) {
+                             std::string name = row.param.Name;
                              for (char& c : name)
                                  c = c == '-' ? '_' : c;
                              return name;
@@ -245,8 +245,8 @@ const TCallCase CallCases[] = {
      "wrap # 0 0 (null)", "SCRIPT.T\tINIT STRING\t\"\""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, PluginCall, ::testing::ValuesIn(CallCases), [](const auto& info) {
-    std::string name = info.param.Name;
+INSTANTIATE_TEST_SUITE_P(Table, PluginCall, ::testing::ValuesIn(CallCases), [](const auto& row) {
+    std::string name = row.param.Name;
     for (char& c : name)
         c = c == '-' ? '_' : c;
     return name;

@@ -137,8 +137,8 @@ const TWrongCase WrongCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, QuilletArguments, ::testing::ValuesIn(WrongCases),
-                         [](const auto& info) {
-                             std::string name = info.param.Name;
+                         [](const auto& row) {
+                             std::string name = row.param.Name;
                              for (char& c : name)
                                  c = c == '-' ? '_' : c;
                              return name;
