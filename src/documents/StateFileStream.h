@@ -36,6 +36,7 @@ public:
     uint32_t Access() const { return FAccess; }
     // The errno value (or kSharingViolation) of the last failed open, 0 after a success.
     int OpenError() const { return FOpenError; }
+    int32_t ScriptStreamHandle() const override { return FHandle.Descriptor(); }
     int EditError() const override { return FEditError; }
     bool Damaged() const override { return FDamaged; }
 

@@ -115,6 +115,9 @@ public:
     // The SCRIPT.STREAMTYPE code a script sees: 0 for a document written in place, 1 for one
     // held in memory.
     virtual uint8_t ScriptStreamType() const { return 0; }
+    // The SCRIPT.ID_STREAMHANDLE a script sees: a file written in place shows its open file; no
+    // address of ours reaches a script, so the others show 0.
+    virtual int32_t ScriptStreamHandle() const { return 0; }
     // Writes the edits the storage has not taken yet; false while some are still unwritten.
     virtual bool Flush() { return true; }
     // Gives up the edits Flush could not write: no later write-back tries them again.

@@ -81,10 +81,10 @@ int TDeclarationParser::DeclareLayerItems(TObjectLayer& layer, const TTextPositi
 }
 
 bool TDeclarationParser::LoadExternal(const std::string& objName, const TTextPosition& declaredAt) {
-    const std::string path = FExternals.Find(FEngine.ExtDir, objName);
+    const std::string path = FExternals.Find(FEngine.ExtDir(), objName);
     if (path.empty()) {
         FEngine.EngineLog().Error(TQ2Error::DECL_11, declaredAt, UpperCase(objName),
-                                  FEngine.ExtDir);
+                                  FEngine.ExtDir());
         return false;
     }
     if (FExternals.FirstAppend(path)) {

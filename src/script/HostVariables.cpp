@@ -22,13 +22,13 @@ constexpr std::array<THostVariableDef, HostVariableCount> HostVariableDefs{{
 
 } // namespace
 
-std::array<int, HostVariableCount> DeclareHostVariables(TQuillet& engine, int32_t dispatcher) {
-    std::array<int, HostVariableCount> indexes{};
+THostItems DeclareHostVariables(TQuillet& engine) {
+    THostItems indexes{};
     for (size_t i = 0; i < HostVariableDefs.size(); ++i) {
         const THostVariableDef& def = HostVariableDefs[i];
         TInitialValue value = TypeOf(def.StructType) == tcSTRING ? TInitialValue(std::string())
                                                                  : TInitialValue(def.Value);
-        if (i == hvOP_DISPATCHER) value = dispatcher;
+        if (i == hvOP_DISPATCHER) value = DispatcherHandle;
         indexes[i] = engine.DeclareHostVariable(def.Name, def.StructType, value);
     }
     return indexes;

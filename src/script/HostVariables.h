@@ -41,8 +41,9 @@ enum THostVariable : uint8_t {
         HostVariableCount
 };
 
-// Declares the items in table order and returns their data indexes. `dispatcher` is the handle
-// under which the host's operation dispatcher is called.
-std::array<int, HostVariableCount> DeclareHostVariables(TQuillet& engine, int32_t dispatcher);
+// Declares the items in table order and returns their data indexes; SCRIPT.OP_DISPATCHER holds
+// the dispatcher's handle.
+using THostItems = std::array<int, HostVariableCount>;
+THostItems DeclareHostVariables(TQuillet& engine);
 
 } // namespace octaro::script

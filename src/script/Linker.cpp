@@ -2,6 +2,7 @@
 
 #include "FlowFunctions.h"
 #include "FunctionsRef.h"
+#include "ScriptHost.h"
 #include "library/FamilyRegistry.h"
 #include "library/PlugCalls.h"
 #include "library/TypeAccess.h"
@@ -69,8 +70,10 @@ public:
 
     // One object per PLUGOBJ item (an array has an item per element), in layer and item order.
     // Declarations come before the statements in every layer, so the first function ends the
-    // search.
-    void LoadPlugins(const std::string& plugDir) {
+    // search. The host says where the libraries are and which names a script may use.
+    void LoadPlugins() {
+        const TScriptHost* host = FRuntime.Host;
+        const std::string plugDir = host ? host->PlugDir() : std::string();
         for (const auto& layer : FPool.ObjectLayers)
             for (const TObjectLayerItem& item : layer->ObjectItem) {
                 if (item.ItemKind == ikFunction) break;
@@ -109,7 +112,10 @@ private:
 
     void LoadPlugin(const std::string& plugDir, const TObjectLayerItem& item) {
         int32_t handle = 0;
-        switch (FRuntime.Plugins.Load(plugDir, item.StringField1, handle)) {
+        const bool allowed =
+            FRuntime.Host && FRuntime.Host->FileAllowed(TFileUse::fuPlugin, item.StringField1);
+        switch (allowed ? FRuntime.Plugins.Load(plugDir, item.StringField1, handle)
+                        : TPlugLoad::NotFound) {
         case TPlugLoad::NotFound:
             Stop(TQ2Error::COMP_00, item.Position, TPlugins::PathOf(plugDir, item.StringField1));
         case TPlugLoad::NotLoadable:
@@ -219,14 +225,16 @@ private:
         return method->Signature;
     }
 
-    // CALLHOSTPROC: n values make a procedure of n integers, called like a plug-in method, so
-    // a placeholder (SCRIPT.ZERO) takes the method's place.
+    // CALLHOSTPROC: the host's dispatcher with n values is a procedure of n integers, called
+    // like a plug-in method, so a placeholder (SCRIPT.ZERO) takes the method's place.
     int32_t BindHostProcedure(const TObjectLayerItem& item, TSlots& slots, size_t& found,
                               TPlugTarget& target) {
         const char* name = FuncRefs[kwCALLHOSTPROC].Name;
         if (found < 1 || found > 9) Stop(TQ2Error::COMP_04, item.Position, name);
-        target.Host = FRuntime.Plugins.HostProcedure(ConstantValue(slots[0], kwCALLHOSTPROC, item));
-        if (!target.Host) Stop(TQ2Error::COMP_04, item.Position, name);
+        if (ConstantValue(slots[0], kwCALLHOSTPROC, item) != DispatcherHandle || !FRuntime.Host)
+            Stop(TQ2Error::COMP_04, item.Position, name);
+        target.Host = FRuntime.Host;
+        target.Engine = FRuntime.Engine;
         std::copy_backward(slots.begin() + 1, slots.begin() + found, slots.begin() + found + 1);
         slots[1] = {0, 0};
         const auto values = int32_t(found - 1);
@@ -336,14 +344,13 @@ bool SetFlowValues(TCodeList& list, TEngineLog& log) {
 
 } // namespace
 
-bool LinkScript(const TScriptLayer& pool, TEngineLog& log, TRuntime& runtime,
-                const std::string& plugDir) {
+bool LinkScript(const TScriptLayer& pool, TEngineLog& log, TRuntime& runtime) {
     const int errorsBefore = log.ErrorCount();
     try {
         runtime.Clear();
         TLinker linker(pool, log, runtime);
         linker.BuildTables();
-        linker.LoadPlugins(plugDir);
+        linker.LoadPlugins();
         for (const auto& layer : pool.ObjectLayers)
             linker.LinkLayer(*layer);
         bool flowOk = true;

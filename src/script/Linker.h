@@ -7,8 +7,8 @@
 
 namespace octaro::script {
 
-// Builds `runtime` from `pool`; false when an error was logged.
-bool LinkScript(const TScriptLayer& pool, TEngineLog& log, TRuntime& runtime,
-                const std::string& plugDir);
+// Builds `runtime` from `pool`, loading plug-ins as the runtime's host allows; false when an
+// error was logged.
+bool LinkScript(const TScriptLayer& pool, TEngineLog& log, TRuntime& runtime);
 
 } // namespace octaro::script

@@ -19,22 +19,13 @@ static void QuilletHostCallbackEntry(QuilletEngine engine, int32_t reason, int32
 
 namespace octaro::script {
 
-namespace {
-
-// The name comes from the script: it must not reach outside the plug-in folder.
-bool StaysInFolder(const std::string& file) {
-    return file.find('/') == std::string::npos && file != "." && file != "..";
-}
-
-} // namespace
-
 std::string TPlugins::PathOf(const std::string& dir, const std::string& file) {
     return dir.empty() ? file : dir + "/" + file;
 }
 
 TPlugLoad TPlugins::Load(const std::string& dir, const std::string& file, int32_t& handle) {
     std::error_code error;
-    if (dir.empty() || !StaysInFolder(file) || !std::filesystem::exists(PathOf(dir, file), error))
+    if (dir.empty() || !std::filesystem::exists(PathOf(dir, file), error))
         return TPlugLoad::NotFound;
     // libraries stay loaded: their objects' code must outlive every call into it
     void* module = dlopen(PathOf(dir, file).c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -78,16 +69,6 @@ void* TPlugins::Instance(int32_t handle) const {
     if (i < 0 || i >= int64_t(FObjects.size())) [[unlikely]]
         ThrowFault("Plug-in object handle not valid");
     return FObjects[size_t(i)].Instance;
-}
-
-int32_t TPlugins::AddHostProcedure(THostProcedure procedure) {
-    FHostProcedures.push_back(std::move(procedure));
-    return int32_t(FHostProcedures.size());
-}
-
-const THostProcedure* TPlugins::HostProcedure(int32_t handle) const {
-    if (handle < 1 || size_t(handle) > FHostProcedures.size()) return nullptr;
-    return &FHostProcedures[size_t(handle) - 1];
 }
 
 void TPlugins::DestroyObjects() {

@@ -1,15 +1,13 @@
-// Plug-in objects and host procedures. Scripts hold both as small-integer handles: a host
-// address never reaches a script, and a dead handle is refused rather than followed.
+// Plug-in objects. Scripts hold them as small-integer handles: a host address never reaches a
+// script, and a dead handle is refused rather than followed.
 #pragma once
 
 #include "QuilletPlugin.h"
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <functional>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,9 +34,6 @@ inline constexpr std::array<uint8_t, SignatureCount> SignatureTable = [] {
     return t;
 }();
 
-// A procedure of the host, called with the handle it was called by and the script's values.
-using THostProcedure = std::function<void(int32_t handle, std::span<const int32_t> values)>;
-
 struct TPlugMethod {
     int32_t Handle = 0; // the object's handle
     QuilletMethod Proc = nullptr;
@@ -51,7 +46,7 @@ enum class TPlugLoad { Loaded, NotFound, NotLoadable };
 
 class TPlugins {
 public:
-    // Object handles start here; host procedures count from 1, so the two never meet.
+    // Object handles start here, far above the host's dispatcher handle.
     static constexpr int32_t ObjectHandleBase = 0x1000;
     // an enumerator that never ends would hang the link
     static constexpr int32_t MaxMethods = 4096;
@@ -68,7 +63,7 @@ public:
     // The library's path in `dir`: empty `dir` is no folder at all.
     static std::string PathOf(const std::string& dir, const std::string& file);
     // Loads `file` from `dir`, creates one object and enumerates its methods; `handle` then
-    // names the object. A name that would leave the folder counts as not found.
+    // names the object. Whether the script may name that file is the host's to say first.
     TPlugLoad Load(const std::string& dir, const std::string& file, int32_t& handle);
 
     const TPlugMethod* FindMethod(int32_t handle, int32_t methodIndex) const;
@@ -76,11 +71,6 @@ public:
     void* Instance(int32_t handle) const;
     size_t ObjectCount() const { return FObjects.size(); }
     const std::vector<TPlugMethod>& Methods() const { return FMethods; }
-
-    // Host procedures stay registered across resets.
-    int32_t AddHostProcedure(THostProcedure procedure);
-    // Null when `handle` names no host procedure.
-    const THostProcedure* HostProcedure(int32_t handle) const;
 
     // Destroys every object once and empties the object list and the method table.
     void DestroyObjects();
@@ -104,7 +94,6 @@ private:
 
     std::vector<TPlugObject> FObjects;
     std::vector<TPlugMethod> FMethods;
-    std::deque<THostProcedure> FHostProcedures; // a deque keeps linked calls' pointers valid
 };
 
 } // namespace octaro::script

@@ -1,5 +1,7 @@
 #include "Q2_error.h"
 
+#include "ScriptHost.h"
+
 #include <array>
 #include <cstring>
 
@@ -36,7 +38,7 @@ void TEngineLog::Write(TLogCat cat, const TTextPosition& position, std::string_v
                        std::string_view detail, std::string_view extra) {
     if (!Logs(cat)) return;
     FLines.emplace_back(position, FTexts, message, detail, extra);
-    if (OnNewLine) OnNewLine();
+    if (Host) Host->LogLine(FLines.back());
 }
 
 void TEngineLog::Error(TQ2Error error, const TTextPosition& position, std::string_view detail,
@@ -44,7 +46,7 @@ void TEngineLog::Error(TQ2Error error, const TTextPosition& position, std::strin
     ++FErrorCount;
     if (!Logs(lcErrors)) return;
     FLines.emplace_back(position, FTexts, ErrorText(error), detail, extra);
-    if (OnError) OnError(position, int(FLines.size()) - 1);
+    if (Host) Host->ErrorLine(FLines.back(), int(FLines.size()) - 1);
 }
 
 void TEngineLog::Reset() {

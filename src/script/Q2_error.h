@@ -6,12 +6,13 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace octaro::script {
+
+class TScriptHost;
 
 enum TLogCat : uint8_t { lcTokens, lcNewData, lcErrors, lcNewArg, lcNewFunction };
 
@@ -118,10 +119,8 @@ private:
 class TEngineLog {
 public:
     TLogLevel LogLevel = DefaultLogLevel;
-    // Fired after each added line other than an error line.
-    std::function<void()> OnNewLine;
-    // Fired after each added error line with its position and index.
-    std::function<void(const TTextPosition&, int)> OnError;
+    // Hears of every line added, an error line with its index; none when null.
+    TScriptHost* Host = nullptr;
 
     bool Logs(TLogCat cat) const { return LogLevel.Contains(cat); }
     void Write(TLogCat cat, const TTextPosition& position, std::string_view message,

@@ -41,19 +41,16 @@ std::string HexWord(int32_t word) {
 
 } // namespace
 
-TQuillet::TQuillet() {
+TQuillet::TQuillet(TScriptHost* host) : FHost(host) {
     FScriptLayer.OnDeclared = [this](int index) {
         if (!FLog.Logs(lcNewData)) return;
         const TObjectLayerItem& item = FScriptLayer.SharedItem[size_t(index)];
         FLog.Write(lcNewData, item.Position, "new data", item.StringField0,
                    HexWord(item.IntegerField0));
     };
-    FLog.OnNewLine = [this] {
-        if (OnNewLogLine) OnNewLogLine(*this);
-    };
-    FLog.OnError = [this](const TTextPosition& position, int line) {
-        if (ErrorHandler) ErrorHandler(position, line);
-    };
+    FLog.Host = host;
+    FRuntime.Engine = this;
+    FRuntime.Host = host;
     FRuntime.Plugins.OnHostCallback = [this](int32_t reason, int32_t sender) {
         HostCallback(reason, sender);
     };
@@ -71,9 +68,6 @@ void TQuillet::Reset() {
     FFault.reset();
     // the functions point into the data table: they go first
     FRuntime.Clear();
-    FRuntime.OnDebugBreak = [this](int o, int s, int p) {
-        return OnDebugBreak ? OnDebugBreak(o, s, p) : false;
-    };
     FScriptLayer.Clear();
     FLog.Reset();
     FTokens.clear();
@@ -109,7 +103,7 @@ bool TQuillet::Compile(const std::string& text) {
 
 bool TQuillet::Link() {
     FRuntime.Plugins.DockerHandle = DockerHandle;
-    FLinked = FParsed && LinkScript(FScriptLayer, FLog, FRuntime, PlugDir);
+    FLinked = FParsed && LinkScript(FScriptLayer, FLog, FRuntime);
     if (FLinked) PrepareRun(FRuntime);
     return FLinked;
 }
@@ -124,6 +118,8 @@ bool TQuillet::RunMain() {
     } catch (const TScriptFault& fault) {
         FFault = fault;
     }
+    // a nested run's fault ends the run around it too, which reports it
+    if (FHost && FRunning == 1) FHost->RunFault(*FFault);
     return false;
 }
 
@@ -140,10 +136,6 @@ bool TQuillet::HostCallback(int32_t reason, int32_t sender) {
     return done;
 }
 
-int32_t TQuillet::RegisterHostProcedure(THostProcedure procedure) {
-    return FRuntime.Plugins.AddHostProcedure(std::move(procedure));
-}
-
 int TQuillet::DeclareHostVariable(const std::string& name, uint16_t structType,
                                   const TInitialValue& initialValue) {
     return FScriptLayer.DeclareData(name, structType, {}, initialValue);
@@ -156,7 +148,7 @@ void TQuillet::PrepareVariables() {
                                         : TInitialValue(int32_t(0));
         DeclareHostVariable(MainObjectName + "." + item.Name, item.StructType, value);
     }
-    if (OnPrepareVariables) OnPrepareVariables(*this);
+    if (FHost) FHost->PrepareVariables(*this);
 }
 
 void TQuillet::LogTokens() {

@@ -5,9 +5,9 @@
 #include "Q2_error.h"
 #include "Q2_parser.h"
 #include "RuntimeTables.h"
+#include "ScriptHost.h"
 #include "ScriptLayer.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,28 +15,21 @@ namespace octaro::script {
 
 class TQuillet {
 public:
-    TQuillet();
+    // Without a host the engine declares no host items and links no host call.
+    explicit TQuillet(TScriptHost* host = nullptr);
     virtual ~TQuillet();
     TQuillet(const TQuillet&) = delete;
     TQuillet& operator=(const TQuillet&) = delete;
 
     std::string MainObjectName = "SCRIPT";
-    std::string PlugDir;
-    std::string ExtDir;
     int32_t DockerHandle = 0;
 
-    // Fired when an error line is logged, with its position and index in the log.
-    std::function<void(const TTextPosition&, int)> ErrorHandler;
-    // Fired when the main object starts, for the host to declare its SCRIPT.* items.
-    std::function<void(TQuillet&)> OnPrepareVariables;
-    // Fired after each log line other than an error line.
-    std::function<void(TQuillet&)> OnNewLogLine;
+    TScriptHost* Host() const { return FHost; }
+    // Where external objects are searched: the host's folder.
+    std::string ExtDir() const { return FHost ? FHost->ExtDir() : std::string(); }
 
     TLogLevel LogLevel() const { return FLog.LogLevel; }
     void SetLogLevel(TLogLevel level) { FLog.LogLevel = level; }
-
-    // Fired by a debug break at (object, sub, position); true skips the rest of that list.
-    std::function<bool(int, int, int)> OnDebugBreak;
 
     void Reset();
     // Parse and, when it succeeds, Link; true only when both succeed.
@@ -47,19 +40,31 @@ public:
     // Builds the run-time tables and the function lists; false when it reported an error.
     bool Link();
     bool Linked() const { return FLinked; }
-    // Runs the main list; false when a fault stopped the run (see LastFault).
+    // Runs the main list; false when a fault stopped the run (see LastFault, and the host hears
+    // of it).
     bool RunMain();
     // Entry for plug-ins: stores the reason and the sender, then runs the main list.
     bool HostCallback(int32_t reason, int32_t sender);
-    // Registers a procedure scripts call with CALLHOSTPROC; returns its handle, which the host
-    // declares as a CONST SINT32 item. Registrations outlive Reset.
-    int32_t RegisterHostProcedure(THostProcedure procedure);
     const std::optional<TScriptFault>& LastFault() const { return FFault; }
     const TRuntime& Runtime() const { return FRuntime; }
 
-    // Declares an item outside every layer and logs it; meaningful inside OnPrepareVariables.
+    // Declares an item outside every layer and logs it; meaningful inside the host's
+    // PrepareVariables.
     int DeclareHostVariable(const std::string& name, uint16_t structType,
                             const TInitialValue& initialValue = {});
+
+    // What a host reads and writes of a linked script: an integer item by its data index (read
+    // by its type, written truncated to it), a STRING item, and blocks of the script's memory.
+    int32_t IntegerItem(int index) const { return FRuntime.IntegerItem(size_t(index)); }
+    void SetIntegerItem(int index, int32_t value) { FRuntime.SetIntegerItem(size_t(index), value); }
+    void SetStringItem(int index, const std::string& value) {
+        FRuntime.SetStringItem(size_t(index), value);
+    }
+    // A new zeroed block the script may use until the next reset; its script address.
+    uint32_t HandOutBlock(int32_t size, uint8_t*& bytes) { return FRuntime.AddBlock(size, bytes); }
+    // The `count` bytes at a script address; a run fault when they leave the script's memory.
+    uint8_t* ScriptBytes(uint32_t address, int32_t count) { return FRuntime.Bytes(address, count); }
+
     // Declares the predefined items, then lets the host add its own.
     virtual void PrepareVariables();
 
@@ -78,6 +83,7 @@ private:
     TScriptLayer FScriptLayer;
     TEngineLog FLog;
     TParserData FTokens;
+    TScriptHost* FHost;
     TRuntime FRuntime;
     std::optional<TScriptFault> FFault;
     bool FParsed = false;

@@ -1,5 +1,6 @@
 #include "FlowFunctions.h"
 #include "RuntimeTables.h"
+#include "ScriptHost.h"
 #include "library/TypeAccess.h"
 
 #include <algorithm>
@@ -42,6 +43,7 @@ void TRuntime::Clear() {
     DataTable.clear();
     Strings.clear();
     Memory.clear();
+    FBlocks.clear();
     FDepth = 0;
 }
 
@@ -174,7 +176,8 @@ int32_t TRuntime::Handle(TCodeList& list, int32_t object, int32_t sub, int32_t p
         return f.BlockLength + 1;
     }
     case fkDebugBreak:
-        if (OnDebugBreak && OnDebugBreak(object, sub, p)) return int32_t(list.Functions.size()) - p;
+        if (Host && Host->DebugBreak(*Engine, object, sub, p))
+            return int32_t(list.Functions.size()) - p;
         return 1;
     case fkJump:
         f.Execute();

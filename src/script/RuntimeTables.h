@@ -5,12 +5,16 @@
 #include "Plugins.h"
 #include "Runtime.h"
 
-#include <functional>
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace octaro::script {
+
+class TQuillet;
+class TScriptHost;
 
 struct TObjectRTI {
     std::string ObjName;
@@ -61,10 +65,10 @@ public:
     std::vector<TData> DataTable;     // one entry per data item, never resized after the link
     std::vector<std::vector<TCodeList>> Lists;    // [object index][sub index]
     std::vector<std::vector<TObjectRTI>> Objects; // [object index][sub index]
-    TPlugins Plugins; // plug-in objects, their methods and the host procedures
-
-    // Called for a debug break at (object, sub, position); true skips the rest of that list.
-    std::function<bool(int, int, int)> OnDebugBreak;
+    TPlugins Plugins;                             // plug-in objects and their methods
+    // The engine and its host, which the debug break and the host calls go to; Clear keeps them.
+    TQuillet* Engine = nullptr;
+    TScriptHost* Host = nullptr;
 
     void Clear();
     // Null when no layer filled that entry.
@@ -76,7 +80,24 @@ public:
     // The script address of a byte of the data memory, 0 outside it.
     uint32_t ScriptAddress(const uint8_t* at) const;
 
+    // An integer item by data index, read by its type; written truncated to the type's width.
+    int32_t IntegerItem(size_t index) const;
+    void SetIntegerItem(size_t index, int32_t value);
+    void SetStringItem(size_t index, const std::string& value);
+    // A zeroed block of `size` bytes (none for a negative size) at a script address of its own,
+    // beside the data memory and every earlier block, kept until Clear.
+    uint32_t AddBlock(int32_t size, uint8_t*& bytes);
+    // The `count` bytes at a script address, in the data memory or one block; a run fault when
+    // they leave it. Nothing for a count of 0 or less, which reaches no byte.
+    uint8_t* Bytes(uint32_t address, int32_t count);
+
 private:
+    struct THandedBlock {
+        uint32_t Address = 0;
+        size_t Size = 0;
+        std::unique_ptr<uint8_t, decltype(&std::free)> Bytes{nullptr, &std::free};
+    };
+
     int32_t RunList(TCodeList& list, int32_t object, int32_t sub);
     int32_t Step(TCodeList& list, int32_t object, int32_t sub, int32_t p);
     int32_t RunBlock(TCodeList& list, int32_t object, int32_t sub, int32_t p);
@@ -91,6 +112,7 @@ private:
     int32_t Value(const TArgRef& argument) const;
 
     int FDepth = 0;
+    std::vector<THandedBlock> FBlocks; // by rising address
 };
 
 } // namespace octaro::script

@@ -9,6 +9,7 @@ using test::Lines;
 using test::MainObject;
 using test::Parse;
 using test::TTempDir;
+using test::TTestHost;
 
 // Errors as "MESSAGE | DETAIL | EXTRA @LINE:COLUMN". In MainObject the declarations start on
 // line 2; Column counts the lexer's passes over the line (see the lexer tests).
@@ -208,10 +209,11 @@ TEST(CompileErrorsCatchAll, ExceptionWhileDeclaringEndsThatLayer) {
 }
 
 TEST(CompileErrorsCatchAll, ExceptionWhileCompilingEndsThatLayerOnly) {
-    TQuillet engine;
+    TTestHost host;
+    TQuillet engine(&host);
     engine.SetLogLevel({lcErrors, lcNewFunction});
     int functions = 0;
-    engine.OnNewLogLine = [&](TQuillet&) {
+    host.OnLogLine = [&](const TLogLine&) {
         if (++functions == 2) throw std::runtime_error("listener failed");
     };
     EXPECT_FALSE(
@@ -231,24 +233,26 @@ TEST(CompileErrorsCatchAll, ExceptionWhileCompilingEndsThatLayerOnly) {
 }
 
 TEST(CompileErrorsLogging, ErrorsFailTheParseEvenWhenNotLogged) {
-    TQuillet engine;
+    TTestHost host;
+    TQuillet engine(&host);
     engine.SetLogLevel({lcNewFunction});
     int reported = 0;
-    engine.ErrorHandler = [&](const TTextPosition&, int) { ++reported; };
+    host.OnErrorLine = [&](const TLogLine&, int) { ++reported; };
     EXPECT_FALSE(engine.Parse(MainObject({}, {"Inc(NOPE)"})));
     EXPECT_EQ(reported, 0);
     for (const TLogLine& line : engine.Log())
         EXPECT_EQ(line.Message(), "function keyword");
 }
 
-TEST(CompileErrorsLogging, ErrorHandlerGetsPositionAndLineIndex) {
-    TQuillet engine;
+TEST(CompileErrorsLogging, TheHostGetsErrorLinesWithTheirIndex) {
+    TTestHost host;
+    TQuillet engine(&host);
     std::vector<std::pair<int32_t, int>> reported;
     int newLines = 0;
-    engine.ErrorHandler = [&](const TTextPosition& pos, int line) {
-        reported.emplace_back(pos.Line, line);
+    host.OnErrorLine = [&](const TLogLine& line, int index) {
+        reported.emplace_back(line.Position.Line, index);
     };
-    engine.OnNewLogLine = [&](TQuillet&) { ++newLines; };
+    host.OnLogLine = [&](const TLogLine&) { ++newLines; };
     EXPECT_FALSE(engine.Parse(MainObject({}, {"Inc(NOPE)", "Inc(NADA)"})));
     // INC, the error, its argument; INC, the error, its argument
     ASSERT_EQ(reported.size(), 2u);

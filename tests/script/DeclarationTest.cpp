@@ -100,9 +100,10 @@ INSTANTIATE_TEST_SUITE_P(Table, DeclarationForms, ::testing::ValuesIn(Declaratio
                          });
 
 TEST(Declarations, PredefinedItemsComeFirstThenTheHostsThenTheScripts) {
-    TQuillet engine;
+    test::TTestHost host;
+    TQuillet engine(&host);
     std::vector<size_t> countWhenHostCalled;
-    engine.OnPrepareVariables = [&](TQuillet& e) {
+    host.OnPrepare = [&](TQuillet& e) {
         countWhenHostCalled.push_back(e.ScriptLayer().SharedItem.size());
         e.DeclareHostVariable("SCRIPT.HOST", stVAR | tcUINT8, 7);
     };

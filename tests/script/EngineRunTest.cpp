@@ -70,12 +70,13 @@ TEST(EngineRun, HostCallbackStoresReasonAndSenderThenRuns) {
     EXPECT_EQ(Value(engine, "SCRIPT.R"), 42);
 }
 
-TEST(EngineRun, ADebugBreakHookMaySkipTheRestOfTheList) {
-    TQuillet engine;
+TEST(EngineRun, TheHostsDebugBreakMaySkipTheRestOfTheList) {
+    test::TTestHost host;
+    TQuillet engine(&host);
     ASSERT_TRUE(
         engine.Compile(MainObject({"VAR SINT32 A;"}, {"Inc(A)", "DebugBreak(A, A, A)", "Inc(A)"})));
     std::vector<int> breaks;
-    engine.OnDebugBreak = [&](int o, int s, int p) {
+    host.OnBreak = [&](int o, int s, int p) {
         breaks.insert(breaks.end(), {o, s, p});
         return true;
     };

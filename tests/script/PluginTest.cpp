@@ -19,6 +19,7 @@ namespace {
 
 using test::MainObject;
 using test::TTempDir;
+using test::TTestHost;
 
 const std::string PlugDir = OCTARO_TEST_PLUGIN_DIR;
 const std::string Full = OCTARO_TEST_PLUGIN;
@@ -53,11 +54,11 @@ private:
 class Plugin : public ::testing::Test {
 protected:
     Plugin() {
-        Engine.PlugDir = PlugDir;
-        Dispatcher = Engine.RegisterHostProcedure([this](int32_t handle, auto values) {
-            HostCalls.push_back({handle, std::vector<int32_t>(values.begin(), values.end())});
-        });
-        Engine.OnPrepareVariables = [this](TQuillet& e) { DeclareHostVariables(e, Dispatcher); };
+        Host.PluginFolder = PlugDir;
+        Host.OnDispatch = [this](TQuillet& engine, auto values) {
+            HostCalls.push_back({&engine, std::vector<int32_t>(values.begin(), values.end())});
+        };
+        Host.OnPrepare = [](TQuillet& e) { DeclareHostVariables(e); };
         Plug.ClearLog();
     }
 
@@ -80,12 +81,12 @@ protected:
     std::string Next(int k = 1) const { return std::to_string(Plug.Created() + k); }
 
     struct THostCall {
-        int32_t Handle;
+        TQuillet* Engine;
         std::vector<int32_t> Values;
     };
     TTestPlugin Plug{Full};
-    TQuillet Engine;
-    int32_t Dispatcher = 0;
+    TTestHost Host;
+    TQuillet Engine{&Host};
     std::vector<THostCall> HostCalls;
 };
 
@@ -107,7 +108,7 @@ TEST_P(PluginLinkError, EndsTheLink) {
     const TLinkErrorCase& c = GetParam();
     TTempDir dir;
     dir.Write("fake.so", "not a library");
-    if (c.FakeFolder) Engine.PlugDir = dir.Path();
+    if (c.FakeFolder) Host.PluginFolder = dir.Path();
     std::string text = "SCRIPT/\r\nDECLARATION\r\n";
     for (std::string_view line : c.Declarations)
         text.append(line).append("\r\n");
@@ -183,17 +184,21 @@ INSTANTIATE_TEST_SUITE_P(Table, PluginLinkError, ::testing::ValuesIn(LinkErrorCa
                              return name;
                          });
 
+// The command line's host keeps plug-ins in their folder; the link asks it before it loads.
 TEST(Plugins, NamesLeavingTheFolderAreNotLoaded) {
     // a copy of the plug-in next to the folder: reachable only by leaving it
     TTempDir dir;
     dir.Write("inner/keep", "");
     std::filesystem::copy_file(PlugDir + "/" + Full, dir.Path() + "/" + Full);
+    std::ostringstream out;
+    quillet::TCommandLineHost host(nullptr, out, out, {dir.Path() + "/inner", ""});
     for (const std::string& name : {"../" + Full, "inner/../" + Full, std::string("."),
                                     std::string(".."), std::string("/") + Full}) {
-        TPlugins plugins;
-        int32_t handle = 0;
-        EXPECT_EQ(plugins.Load(dir.Path() + "/inner", name, handle), TPlugLoad::NotFound) << name;
-        EXPECT_EQ(plugins.ObjectCount(), 0u) << name;
+        TQuillet engine(&host);
+        EXPECT_FALSE(engine.Compile(MainObject({"PLUGOBJ P = " + name + ";"}, {}))) << name;
+        ASSERT_FALSE(engine.Log().empty()) << name;
+        EXPECT_EQ(engine.Log().front().Message(), "ERROR_COMP_00: plugin file not found") << name;
+        EXPECT_EQ(engine.Runtime().Plugins.ObjectCount(), 0u) << name;
     }
 }
 
@@ -292,8 +297,7 @@ TEST_F(Plugin, HandlesAreSmallAndDistinct) {
 TEST_F(Plugin, EngineDestructionDestroysTheObjects) {
     const int destroyed = Plug.Destroyed();
     {
-        TQuillet engine;
-        engine.PlugDir = PlugDir;
+        TQuillet engine(&Host);
         ASSERT_TRUE(engine.Compile(MainObject({"PLUGOBJ P = " OCTARO_TEST_PLUGIN ";"}, {})));
     }
     EXPECT_EQ(Plug.Destroyed() - destroyed, 1);
@@ -328,19 +332,16 @@ TEST_F(Plugin, FaultInACallbackRunEndsTheOuterRun) {
     ASSERT_TRUE(Engine.LastFault());
     EXPECT_STREQ(Engine.LastFault()->what(), "Division by zero in DIV");
     EXPECT_NE(Dump().find("SCRIPT.AFTER\tVAR SINT32\t0\n"), std::string::npos);
+    // once, by the run it ended last
+    EXPECT_EQ(Host.Faults, std::vector<std::string>{"Division by zero in DIV (line 6, char 4)"});
 }
 
 // A host that answers every call with a callback would recurse without end: the nested runs
 // count as calls and stop at the same depth, and the host survives.
 TEST_F(Plugin, EndlessHostCallbacksStopAtTheCallDepth) {
-    const int32_t again =
-        Engine.RegisterHostProcedure([this](int32_t, auto) { Engine.HostCallback(1, 2); });
-    Engine.OnPrepareVariables = [&](TQuillet& e) {
-        DeclareHostVariables(e, Dispatcher);
-        e.DeclareHostVariable("SCRIPT.AGAIN", ConstSint32, TInitialValue(again));
-    };
-    ASSERT_TRUE(
-        Engine.Compile(MainObject({"VAR SINT32 RUNS;"}, {"Inc(RUNS)", "CallHostProc(AGAIN)"})));
+    Host.OnDispatch = [this](TQuillet&, auto) { Engine.HostCallback(1, 2); };
+    ASSERT_TRUE(Engine.Compile(
+        MainObject({"VAR SINT32 RUNS;"}, {"Inc(RUNS)", "CallHostProc(SCRIPT.OP_DISPATCHER)"})));
     // action
     Engine.RunMain();
     // check
@@ -362,7 +363,7 @@ TEST_F(Plugin, HostCallLinksToAProcedureOfItsValues) {
     ASSERT_TRUE(Engine.RunMain());
     // check
     ASSERT_EQ(HostCalls.size(), 2u);
-    EXPECT_EQ(HostCalls[0].Handle, Dispatcher);
+    EXPECT_EQ(HostCalls[0].Engine, &Engine);
     ASSERT_EQ(HostCalls[0].Values.size(), 1u);
     // a UINT8 constant travels with the bytes behind it: the low 7 bits are the operation
     EXPECT_EQ(HostCalls[0].Values[0] & 0x7F, 1);

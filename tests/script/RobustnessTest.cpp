@@ -51,9 +51,10 @@ std::string LogFault(const TQuillet& engine, bool parsed, std::string_view text)
 
 TEST(Robustness, ExamplesCompileCleanly) {
     for (const std::string& text : ExampleScripts()) {
-        TQuillet engine;
-        engine.ExtDir = std::string(OCTARO_EXAMPLE_SCRIPTS) + "/Externals";
-        engine.OnPrepareVariables = [](TQuillet& e) { DeclareHostVariables(e, 1); };
+        test::TTestHost host;
+        host.ExternalsFolder = std::string(OCTARO_EXAMPLE_SCRIPTS) + "/Externals";
+        host.OnPrepare = [](TQuillet& e) { DeclareHostVariables(e); };
+        TQuillet engine(&host);
         EXPECT_TRUE(engine.Parse(text)) << text.substr(0, 200);
     }
 }

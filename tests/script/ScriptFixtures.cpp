@@ -1,5 +1,6 @@
 #include "ScriptFixtures.h"
 
+#include <algorithm>
 #include <bit>
 #include <filesystem>
 #include <fstream>
@@ -31,11 +32,18 @@ std::string MainObject(std::initializer_list<std::string_view> declarations,
     return text + "SCRIPT\\";
 }
 
+std::string CaseName(std::string_view name) {
+    std::string text(name);
+    std::replace(text.begin(), text.end(), '-', '_');
+    return text;
+}
+
 TParsed Parse(const std::string& text, TLogLevel level, const std::string& extDir) {
     TParsed parsed;
-    parsed.Engine = std::make_unique<TQuillet>();
+    parsed.Host = std::make_unique<TTestHost>();
+    parsed.Host->ExternalsFolder = extDir;
+    parsed.Engine = std::make_unique<TQuillet>(parsed.Host.get());
     parsed.Engine->SetLogLevel(level);
-    parsed.Engine->ExtDir = extDir;
     parsed.Ok = parsed.Engine->Parse(text);
     return parsed;
 }

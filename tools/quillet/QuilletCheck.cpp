@@ -105,20 +105,17 @@ std::optional<TLogLevel> ParseLogCategories(std::string_view list) {
 }
 
 int CheckText(const std::string& text, const TCheckOptions& options, std::ostream& out) {
-    TQuillet engine;
+    // nothing runs, so the host has nothing to report or ask
+    TCommandLineHost host(nullptr, out, out, {options.PlugDir, options.ExtDir});
+    TQuillet engine(&host);
     engine.SetLogLevel(options.LogLevel);
-    engine.ExtDir = options.ExtDir;
-    engine.PlugDir = options.PlugDir;
-    PrepareCommandLineHost(engine);
     const bool ok = options.ParseOnly ? engine.Parse(text) : engine.Compile(text);
-    for (const TLogLine& line : engine.Log()) {
-        out << line.Position.Line << '\t' << line.Position.Column << '\t' << line.Message() << '\t'
-            << line.Detail() << "  " << line.Extra() << '\n';
-    }
+    WriteLog(engine, out);
     return ok ? 0 : 1;
 }
 
-int RunQuillet(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int RunQuillet(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+               std::istream* input) {
     std::string error;
     const auto command = ParseArguments(argc, argv, error);
     if (!command) {
@@ -132,7 +129,11 @@ int RunQuillet(int argc, const char* const* argv, std::ostream& out, std::ostrea
         err << "quillet: cannot read " << command->File << '\n';
         return 2;
     }
-    if (command->Run) return RunText(text, command->RunOptions, out, err);
+    if (command->Run) {
+        TRunOptions options = command->RunOptions;
+        options.Input = input;
+        return RunText(text, options, out, err);
+    }
     return CheckText(text, command->Options, out);
 }
 

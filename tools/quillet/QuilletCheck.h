@@ -26,6 +26,8 @@ std::optional<script::TLogLevel> ParseLogCategories(std::string_view list);
 int CheckText(const std::string& text, const TCheckOptions& options, std::ostream& out);
 
 // The whole command line; returns the exit code (2 for wrong arguments or an unreadable file).
-int RunQuillet(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+// The dialogs of a run ask on `input`, none when there is nobody to ask.
+int RunQuillet(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+               std::istream* input = nullptr);
 
 } // namespace octaro::quillet

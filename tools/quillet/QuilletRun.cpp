@@ -1,6 +1,5 @@
 #include "QuilletRun.h"
 
-#include "HostVariables.h"
 #include "library/TypeAccess.h"
 
 #include <array>
@@ -8,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ostream>
-#include <span>
 #include <type_traits>
 
 namespace octaro::quillet {
@@ -94,16 +92,6 @@ std::string ValueText(const TRuntime& runtime, const TData& d) {
 
 } // namespace
 
-void PrepareCommandLineHost(TQuillet& engine, size_t* firstScriptItem) {
-    const int32_t dispatcher = engine.RegisterHostProcedure(
-        [](int32_t, std::span<const int32_t>) { ThrowFault("No document to operate on"); });
-    // the main object declares the predefined items and then these, before any of its own
-    engine.OnPrepareVariables = [dispatcher, firstScriptItem](TQuillet& e) {
-        DeclareHostVariables(e, dispatcher);
-        if (firstScriptItem) *firstScriptItem = e.ScriptLayer().SharedItem.size();
-    };
-}
-
 std::string StructureText(uint16_t structType) {
     const size_t s = StructureOf(structType) >> 12, t = TypeOf(structType);
     std::string text = s < StructureNames.size() ? StructureNames[s] : "?";
@@ -122,34 +110,30 @@ void DumpData(const TQuillet& engine, std::ostream& out, size_t first) {
     }
 }
 
+void WriteLog(const TQuillet& engine, std::ostream& out) {
+    for (const TLogLine& line : engine.Log()) {
+        out << line.Position.Line << '\t' << line.Position.Column << '\t' << line.Message() << '\t'
+            << line.Detail() << "  " << line.Extra() << '\n';
+    }
+}
+
 int RunText(const std::string& text, const TRunOptions& options, std::ostream& out,
             std::ostream& err) {
-    TQuillet engine;
-    engine.ExtDir = options.ExtDir;
-    engine.PlugDir = options.PlugDir;
-    size_t firstScriptItem = 0;
-    PrepareCommandLineHost(engine, &firstScriptItem);
+    TCommandLineHost host(options.Input, out, err, {options.PlugDir, options.ExtDir});
+    TQuillet engine(&host);
+    return RunScript(engine, host, text, options, out);
+}
+
+int RunScript(TQuillet& engine, TCommandLineHost& host, const std::string& text,
+              const TRunOptions& options, std::ostream& out) {
     if (!engine.Compile(text)) {
-        for (const TLogLine& line : engine.Log()) {
-            out << line.Position.Line << '\t' << line.Position.Column << '\t' << line.Message()
-                << '\t' << line.Detail() << "  " << line.Extra() << '\n';
-        }
+        WriteLog(engine, out);
         return 1;
     }
-    // the command line has no inspector: it reports the break and goes on
-    engine.OnDebugBreak = [&](int o, int s, int p) {
-        const TTextPosition& at =
-            engine.Runtime().Lists[size_t(o)][size_t(s)].Sites[size_t(p)].Position;
-        err << "quillet: DEBUGBREAK (line " << at.Line << ", char " << at.Column << ")\n";
-        return false;
-    };
-    if (!engine.RunMain()) {
-        const TScriptFault& fault = *engine.LastFault();
-        err << "quillet: " << fault.what() << " (line " << fault.Position.Line << ", char "
-            << fault.Position.Column << ")\n";
-        return 3;
-    }
-    if (options.Dump) DumpData(engine, out, options.DumpAll ? 0 : firstScriptItem);
+    host.WriteDocumentVariables(engine);
+    // the host reports a fault
+    if (!engine.RunMain()) return 3;
+    if (options.Dump) DumpData(engine, out, options.DumpAll ? 0 : host.FirstScriptItem());
     return 0;
 }
 

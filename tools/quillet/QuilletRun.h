@@ -1,6 +1,7 @@
 // `quillet run`: compiles a script, runs its main list and optionally dumps every data item.
 #pragma once
 
+#include "CommandLineHost.h"
 #include "Quillet2.h"
 
 #include <iosfwd>
@@ -11,18 +12,21 @@ namespace octaro::quillet {
 struct TRunOptions {
     bool Dump = false;
     std::string ExtDir;
-    std::string PlugDir;  // none: every PLUGOBJ is missing
-    bool DumpAll = false; // the dump shows the predefined and host items too
+    std::string PlugDir;           // none: every PLUGOBJ is missing
+    bool DumpAll = false;          // the dump shows the predefined and host items too
+    std::istream* Input = nullptr; // where the dialogs are answered; none: nobody is asked
 };
 
-// Declares the host's SCRIPT.* items and the command line's operation dispatcher, which stops
-// the run: there is no document to operate on. `firstScriptItem`, when given, receives the data
-// index after the predefined and host items, where the script's own items begin.
-void PrepareCommandLineHost(script::TQuillet& engine, size_t* firstScriptItem = nullptr);
-
-// 0 after a run, 1 when the compile fails (the log goes to `out`), 3 when a fault stops the run.
+// Runs the text with a host that has no document: 0 after a run, 1 when the compile fails (the
+// log goes to `out`), 3 when a fault stops the run.
 int RunText(const std::string& text, const TRunOptions& options, std::ostream& out,
             std::ostream& err);
+// The same with the engine of `host`, leaving the engine as the run left it.
+int RunScript(script::TQuillet& engine, TCommandLineHost& host, const std::string& text,
+              const TRunOptions& options, std::ostream& out);
+
+// One line per log line: LINE TAB CHAR TAB MESSAGE TAB OTHER.
+void WriteLog(const script::TQuillet& engine, std::ostream& out);
 
 // One line per data item from `first` on, in data-index order: NAME TAB STRUCTURE TYPE TAB VALUE.
 void DumpData(const script::TQuillet& engine, std::ostream& out, size_t first = 0);

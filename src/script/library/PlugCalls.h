@@ -9,12 +9,16 @@
 
 namespace octaro::script {
 
-// What a call object calls: a plug-in method of the object its handle names, or a host
-// procedure (procedures of integers only).
+class TQuillet;
+class TScriptHost;
+
+// What a call object calls: a plug-in method of the object its handle names, or the host's
+// operation dispatcher (which takes integers only).
 struct TPlugTarget {
     TPlugins* Plugins = nullptr;
     QuilletMethod Proc = nullptr;
-    const THostProcedure* Host = nullptr;
+    TScriptHost* Host = nullptr;
+    TQuillet* Engine = nullptr; // the engine the host serves
 };
 
 // Args: the handle, the method index (a placeholder for a host call), the parameters, then the

@@ -2,6 +2,7 @@
 // member per signature code.
 #include "FamilyRegistry.h"
 #include "PlugCalls.h"
+#include "ScriptHost.h"
 #include "TypeAccess.h"
 
 #include <array>
@@ -61,7 +62,7 @@ public:
             texts[i] = StringAt<tcSTRING>(args[First + N + i]);
         if constexpr (R == TPlugResult::None && S == 0) {
             if (this->Target.Host) {
-                (*this->Target.Host)(handle, std::span<const int32_t>(ints));
+                this->Target.Host->Dispatch(*this->Target.Engine, std::span<const int32_t>(ints));
                 this->Target.Plugins->RethrowPendingFault();
                 return;
             }

@@ -1,0 +1,93 @@
+#include "DocumentScriptHost.h"
+
+#include "Quillet2.h"
+#include "StateStream.h"
+
+#include <cstdio>
+
+namespace octaro::script {
+
+std::string UnknownOperationText(int32_t value) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%08X", uint32_t(value));
+    return std::string("the script dispatcher does not implements this operation. (0x") + hex +
+           "). Check the second argument in the CALLHOSTPROC() functions";
+}
+
+void TDocumentScriptHost::PrepareVariables(TQuillet& engine) {
+    FItems = DeclareHostVariables(engine);
+}
+
+void TDocumentScriptHost::WriteDocumentVariables(TQuillet& engine) {
+    TStateStream* stream = Document();
+    if (!stream) return;
+    // the items are 32 bits wide: larger values keep their low 32 bits
+    const TSelection selection = Selection();
+    engine.SetIntegerItem(FItems[hvSELSTART], int32_t(selection.Start));
+    engine.SetIntegerItem(FItems[hvSELCOUNT], selection.Count);
+    engine.SetIntegerItem(FItems[hvSIZE], int32_t(stream->GetSize()));
+    engine.SetIntegerItem(FItems[hvPOSITION], int32_t(Caret()));
+    engine.SetStringItem(FItems[hvDOCALIAS], stream->FileName);
+    engine.SetIntegerItem(FItems[hvSTREAMTYPE], stream->ScriptStreamType());
+    engine.SetIntegerItem(FItems[hvID_STREAMHANDLE], stream->ScriptStreamHandle());
+}
+
+void TDocumentScriptHost::Dispatch(TQuillet& engine, std::span<const int32_t> values) {
+    TStateStream* stream = Document();
+    if (!stream) {
+        NoDocument();
+    } else if (values.empty()) {
+        ThrowFault("No operation for the dispatcher");
+    } else {
+        Operate(engine, *stream, values[0]);
+    }
+    OperationDone();
+}
+
+void TDocumentScriptHost::Operate(TQuillet& engine, TStateStream& stream, int32_t value) {
+    const auto item = [&](THostVariable v) { return engine.IntegerItem(FItems[v]); };
+    const bool journal = item(hvCREATEUNDO) != 0;
+    const int32_t size = item(hvDATASIZE);
+    // the script's own bytes for the edits that take some
+    const auto source = [&] { return engine.ScriptBytes(uint32_t(item(hvDATAADDRESS)), size); };
+    switch (value & 0x7F) {
+    case doSeek:
+        stream.SeekState(item(hvPOSITION), soBeginning, journal);
+        break;
+    case doRead:
+        Read(engine, stream);
+        break;
+    case doWrite:
+        stream.Write(source(), size);
+        break;
+    case doOverwrite:
+        stream.Overwrite(source(), size, journal);
+        break;
+    case doInsert:
+        stream.Insert(source(), size, journal);
+        break;
+    case doDelete:
+        stream.Delete(size, journal);
+        break;
+    case doSelect:
+        Select({item(hvSELSTART), item(hvSELCOUNT)});
+        break;
+    default:
+        UnknownOperation(UnknownOperationText(value));
+    }
+}
+
+// A fresh block of SCRIPT.DATASIZE bytes, filled from the position on; the position moves past
+// what was read, as a stream read moves it.
+void TDocumentScriptHost::Read(TQuillet& engine, TStateStream& stream) {
+    uint8_t* bytes = nullptr;
+    const int32_t size = engine.IntegerItem(FItems[hvDATASIZE]);
+    const uint32_t address = engine.HandOutBlock(size, bytes);
+    const int64_t at = stream.GetPos();
+    const int64_t read = stream.ReadAt(at, bytes, size);
+    stream.SetPos(at + read);
+    engine.SetIntegerItem(FItems[hvDATAADDRESS], int32_t(address));
+    engine.SetIntegerItem(FItems[hvDATASIZE], int32_t(read));
+}
+
+} // namespace octaro::script
