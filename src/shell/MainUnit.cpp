@@ -45,9 +45,9 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     Editor1->viewport()->setAcceptDrops(true);
     CreateActions();
     FFindCommands = std::make_unique<TFindCommands>(*this, FSearch);
-    connect(Action("ActFindNext"), &QAction::triggered, this,
+    connect(Action(ActFindNext), &QAction::triggered, this,
             [this] { FFindCommands->FindNext(*Editor1); });
-    connect(Action("ActReplaceNext"), &QAction::triggered, this,
+    connect(Action(ActReplaceNext), &QAction::triggered, this,
             [this] { FFindCommands->ReplaceNext(*Editor1); });
     CreateStatusLine();
     FKeyboardReader = MakeKeyboardReader();
@@ -108,19 +108,19 @@ void TMainForm::CreateWidgets() {
     FDocumentsForm = documents;
     connect(documents, &TDocumentsWidgetForm::DocumentChosen, this, &TMainForm::ActivateDocument);
     auto* edit = new TActionsWidgetForm("EditWidgetForm",
-                                        {{"History", actions({"ActUndo", "ActRedo"})},
-                                         {"Clipboard", actions({"ActCopy", "ActCut", "ActPaste"})}},
+                                        {{"History", actions({ActUndo, ActRedo})},
+                                         {"Clipboard", actions({ActCopy, ActCut, ActPaste})}},
                                         2);
-    auto* file = new TActionsWidgetForm(
-        "FileWidgetForm",
-        {{"New document", actions({"ActNewFile", "ActNewMemory"})},
-         {"Document", actions({"ActClose", "ActShellExecute", "ActSave"})},
-         {"Open file", actions({"ActOpenFileMemory", "ActOpenFileStandard"})}},
-        1);
+    auto* file =
+        new TActionsWidgetForm("FileWidgetForm",
+                               {{"New document", actions({ActNewFile, ActNewMemory})},
+                                {"Document", actions({ActClose, ActShellExecute, ActSave})},
+                                {"Open file", actions({ActOpenFileMemory, ActOpenFileStandard})}},
+                               1);
     file->setStatusTip("common file-related actions");
     auto* find = new TFindWidgetForm(
-        FSearch, [this] { return CurrentDocument() ? Editor1 : nullptr; }, Action("ActFindNext"),
-        Action("ActReplaceNext"));
+        FSearch, [this] { return CurrentDocument() ? Editor1 : nullptr; }, Action(ActFindNext),
+        Action(ActReplaceNext));
     connect(find, &TFindWidgetForm::HintChanged, FLblHints, &QLabel::setText);
     auto* screenSets = new TScreenSetsWidgetForm(
         {[this] { return FFolders.AppDataPath + "/ScreenSets"; },
@@ -131,7 +131,7 @@ void TMainForm::CreateWidgets() {
          [this](const QString& path) { LoadScreenSetFile(path); },
          [this](const QString& path) { SaveScreenSetFile(path); },
          [this](const QString& text) { ShowError(text); }},
-        Action("ActDefaultScreenSet"));
+        Action(ActDefaultScreenSet));
     // the widget list, in its order: those that exist so far
     FWidgets = {
         new TTemplateWidgetForm("ID_DOC", "Documents", documents, {292, 371}, true, this),
@@ -139,11 +139,11 @@ void TMainForm::CreateWidgets() {
         new TTemplateWidgetForm("ID_FILE", "File", file, {240, 280}, true, this),
         new TTemplateWidgetForm("ID_FIND", "Find / Replace", find, {240, 367}, true, this),
         new TTemplateWidgetForm("ID_SCREEN", "Screen sets", screenSets, {240, 264}, true, this)};
-    const std::pair<const char*, const char*> commands[] = {{"ActWidgetDocs", "ID_DOC"},
-                                                            {"ActWidgetEdit", "ID_EDIT"},
-                                                            {"ActWidgetFile", "ID_FILE"},
-                                                            {"ActWidgetFind", "ID_FIND"},
-                                                            {"ActWidgetScreenSets", "ID_SCREEN"}};
+    const std::pair<const char*, const char*> commands[] = {{ActWidgetDocs, "ID_DOC"},
+                                                            {ActWidgetEdit, "ID_EDIT"},
+                                                            {ActWidgetFile, "ID_FILE"},
+                                                            {ActWidgetFind, "ID_FIND"},
+                                                            {ActWidgetScreenSets, "ID_SCREEN"}};
     for (auto [action, id] : commands)
         connect(Action(action), &QAction::triggered, this, [this, id = QString(id)] {
             // a docked widget is already in sight
@@ -230,7 +230,7 @@ void TMainForm::ShowError(const QString& text) {
 // --- find, replace and goto ----------------------------------------------------------------------
 
 void TMainForm::ShowFindWidget() {
-    Action("ActWidgetFind")->trigger();
+    Action(ActWidgetFind)->trigger();
 }
 
 // the recent lists arrive with their own issue

@@ -2,6 +2,7 @@
 // with their shortcuts and enabling, the status line, and the messages every command uses.
 #pragma once
 
+#include "ActionIds.h"
 #include "Dialogs.h"
 #include "DocumentList.h"
 #include "FindCommands.h"
@@ -93,6 +94,7 @@ public:
     const QString& AppName() const { return FAppName; }
 
     // --- commands ---
+    // The action of an id of ActionIds.h.
     QAction* Action(const QString& name) const { return FActions.value(name); }
     void ActNewFileExecute();
     void ActOpenFileMemoryExecute();

@@ -203,7 +203,7 @@ private slots:
     void opensAFileInMemoryAndEditsItUntilSaved() {
         const QString path = MakeFile("memory.bin", QByteArray(16, '\0'));
         Dialogs->FileNames = {path};
-        Run("ActOpenFileMemory");
+        Run(ActOpenFileMemory);
         QCOMPARE(Main->DocumentCount(), 1);
         Type(Main->FocusedEditor(), "41");
         QCOMPARE(DocumentBytes().at(0), char(0x41));
@@ -211,8 +211,8 @@ private slots:
         Main->Updater();
         QVERIFY(Main->LblEditorInfos()->text().startsWith(
             "OFFS: 0x00000001   SELECTION: 0x00000001\\0000"));
-        QVERIFY(Main->Action("ActUndo")->isEnabled());
-        Run("ActSave");
+        QVERIFY(Main->Action(ActUndo)->isEnabled());
+        Run(ActSave);
         QCOMPARE(ReadFile(path).at(0), char(0x41));
         QCOMPARE(Main->LastNotification(), QString("document saved"));
     }
@@ -220,10 +220,10 @@ private slots:
     void opensAFileFromDiskAndWritesAtOnce() {
         const QString path = MakeFile("disk.bin", QByteArray(8, '\x11'));
         Dialogs->FileNames = {path};
-        Run("ActOpenFileStandard");
+        Run(ActOpenFileStandard);
         Type(Main->FocusedEditor(), "FF");
         QCOMPARE(ReadFile(path).at(0), char(0xFF));
-        Run("ActSave");
+        Run(ActSave);
         QCOMPARE(Dialogs->Infos,
                  QStringList{"current editor changes are directly written to the disk"});
     }
@@ -254,12 +254,12 @@ private slots:
         QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, text.toPoint());
         Type(editor, "z");
         QCOMPARE(DocumentBytes().left(6), QByteArray("\x41\x42\x00\x00\x00z", 6));
-        Run("ActUndo"); // the caret's move after the typed character: the byte stays
+        Run(ActUndo); // the caret's move after the typed character: the byte stays
         QCOMPARE(DocumentBytes().at(5), 'z');
-        Run("ActUndo");
+        Run(ActUndo);
         QCOMPARE(DocumentBytes().at(5), '\0');
         QCOMPARE(Main->LastNotification(), QString("last change reverted"));
-        Run("ActRedo");
+        Run(ActRedo);
         QCOMPARE(DocumentBytes().at(5), 'z');
         QCOMPARE(Main->LastNotification(), QString("last change repeated"));
     }
@@ -270,19 +270,19 @@ private slots:
         editor->SetCaretPosition(1);
         editor->SetSelCount(3);
         Main->UpdateActions();
-        Run("ActCopy");
+        Run(ActCopy);
         QCOMPARE(QApplication::clipboard()->text(), QString("020304"));
-        Run("ActCut");
+        Run(ActCut);
         QCOMPARE(DocumentBytes(), QByteArray("\x01\x05", 2));
         editor->SetCaretPosition(2);
         editor->SetOverwriteMode(false);
-        Run("ActPaste");
+        Run(ActPaste);
         QCOMPARE(DocumentBytes(), QByteArray("\x01\x05\x02\x03\x04", 5));
         QCOMPARE(Main->LastNotification(), QString("clipboard pasted"));
-        Run("ActUndo"); // the paste
+        Run(ActUndo); // the paste
         QCOMPARE(DocumentBytes(), QByteArray("\x01\x05", 2));
         while (Main->FocusedEditor()->CanUndo())
-            Run("ActUndo"); // the caret moves and the cut
+            Run(ActUndo); // the caret moves and the cut
         QCOMPARE(DocumentBytes(), QByteArray("\x01\x02\x03\x04\x05", 5));
     }
 
@@ -292,15 +292,15 @@ private slots:
         const QPointF text(editor->Metrics().TextCellX(0) + 3, 5);
         QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, text.toPoint());
         editor->SetSelCount(3);
-        Run("ActCopy");
+        Run(ActCopy);
         editor->SetCaretPosition(3);
-        Run("ActPaste");
+        Run(ActPaste);
         QCOMPARE(DocumentBytes(), QByteArray("\x41\x00\x42\x41", 4));
     }
 
     void aTextBoxTakesTheClipboardCommands() {
         Main->OpenFileInMemory(MakeFile("box.bin", QByteArray(4, '\x10')));
-        Main->Action("ActWidgetDocs")->trigger();
+        Main->Action(ActWidgetDocs)->trigger();
         QWidget* documents = Main->WidgetContent("ID_DOC");
         auto* box = new QLineEdit(documents);
         box->setText("search me");
@@ -310,13 +310,13 @@ private slots:
         Main->FocusedEditor()->SetSelCount(2);
         Main->UpdateActions();
         const QString before = Main->LastNotification();
-        Run("ActCopy");
+        Run(ActCopy);
         QCOMPARE(QApplication::clipboard()->text(), QString("search me"));
         QCOMPARE(Main->LastNotification(), before); // no notification for a text box
-        Run("ActCut");
+        Run(ActCut);
         QVERIFY(box->text().isEmpty());
         QApplication::clipboard()->setText("pasted");
-        Run("ActPaste");
+        Run(ActPaste);
         QCOMPARE(box->text(), QString("pasted"));
         QCOMPARE(DocumentBytes(), QByteArray(4, '\x10'));
     }
@@ -374,7 +374,7 @@ private slots:
         QFETCH(QString, clipboard);
         OpenFiveBytesWithThreeSelected("focus.bin");
         QApplication::clipboard()->setText("AABB");
-        Main->Action("ActWidgetFind")->trigger();
+        Main->Action(ActWidgetFind)->trigger();
         QWidget* find = Main->WidgetContent("ID_FIND");
         auto* box = find->findChild<QLineEdit*>("TxtFind");
         QApplication::setActiveWindow(find->window());
@@ -421,7 +421,7 @@ private slots:
         const QString copy = Dir.filePath("copy.bin");
         Main->OpenFileFromDiskStandard(original);
         Dialogs->FileNames = {copy};
-        Run("ActSaveAs");
+        Run(ActSaveAs);
         QCOMPARE(QString::fromStdString(Main->CurrentDocument()->FileName), copy);
         QCOMPARE(Main->findChild<QTableWidget*>("List")->item(0, 0)->text(), copy);
         Type(Main->FocusedEditor(), "00");
@@ -437,7 +437,7 @@ private slots:
         Main->OpenFileInMemory(original);
         Type(Main->FocusedEditor(), "5A");
         Dialogs->FileNames = {copy};
-        Run("ActSaveCopyAs");
+        Run(ActSaveCopyAs);
         QCOMPARE(ReadFile(copy), QByteArray("Zbc"));
         QCOMPARE(QString::fromStdString(Main->CurrentDocument()->FileName), original);
         QCOMPARE(Main->LastNotification(), QString("document copy created"));
@@ -447,7 +447,7 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("fromDisk");
         QTest::addColumn<int>("answer");
-        for (const char* command : {"ActSaveAs", "ActSaveCopyAs"})
+        for (const char* command : {ActSaveAs, ActSaveCopyAs})
             for (bool fromDisk : {false, true})
                 for (TDialogs::TAnswer answer : {TDialogs::Ok, TDialogs::Cancel})
                     QTest::addRow("%s-%s-%s", command, fromDisk ? "file" : "memory",
@@ -473,11 +473,11 @@ private slots:
                  QStringList{QuotedName(target) +
                              "already exists, all its content is about to be replaced"});
         QCOMPARE(ReadFile(target), replaced ? QByteArray("new content") : QByteArray("old"));
-        const bool moved = replaced && command == "ActSaveAs";
+        const bool moved = replaced && command == ActSaveAs;
         QCOMPARE(QString::fromStdString(Main->CurrentDocument()->FileName),
                  moved ? target : original);
         QCOMPARE(Main->Notifications.contains("document copy created"),
-                 replaced && command == "ActSaveCopyAs");
+                 replaced && command == ActSaveCopyAs);
         QVERIFY(Dialogs->Errors.isEmpty());
     }
 
@@ -492,7 +492,7 @@ private slots:
         fromDisk ? Main->OpenFileFromDiskStandard(original) : Main->OpenFileInMemory(original);
         Dialogs->FileNames = {Dir.filePath("no-such-folder/copy.bin")};
 
-        Run("ActSaveCopyAs");
+        Run(ActSaveCopyAs);
 
         QCOMPARE(Dialogs->Errors.size(), 1);
         QVERIFY(!Main->Notifications.contains("document copy created"));
@@ -504,7 +504,7 @@ private slots:
         Main->RegisterDocument(std::move(stream), "new memory data 1", false);
         const QString target = Dir.filePath("generated.bin");
         Dialogs->FileNames = {target};
-        Run("ActSave");
+        Run(ActSave);
         QCOMPARE(ReadFile(target), QByteArray("xyz"));
         QCOMPARE(QString::fromStdString(Main->CurrentDocument()->FileName), target);
     }
@@ -513,10 +513,10 @@ private slots:
         Main->SetOctaroOptions(Main->OctaroOptions() | oPurgeHistoryOnSave);
         Main->OpenFileInMemory(MakeFile("purge.bin", QByteArray(4, '\0')));
         Type(Main->FocusedEditor(), "77");
-        Run("ActSave");
+        Run(ActSave);
         Main->UpdateActions();
-        QVERIFY(!Main->Action("ActUndo")->isEnabled());
-        QVERIFY(!Main->Action("ActPurgeHistory")->isEnabled());
+        QVERIFY(!Main->Action(ActUndo)->isEnabled());
+        QVERIFY(!Main->Action(ActPurgeHistory)->isEnabled());
     }
 
     void closingAsksForModifiedMemoryDocumentsOnly() {
@@ -525,23 +525,23 @@ private slots:
         Main->OpenFileInMemory(MakeFile("three.bin", QByteArray(4, '\0')));
         Type(Main->FocusedEditor(), "11");
         Dialogs->Answers = {TDialogs::Cancel};
-        Run("ActClose");
+        Run(ActClose);
         QCOMPARE(Main->DocumentCount(), 3);
         QVERIFY(Dialogs->Confirmations.last().endsWith(
             "\" has changed since last save, do you still whish to close it ?"));
         Dialogs->Answers = {TDialogs::Ok};
-        Run("ActClose");
+        Run(ActClose);
         QCOMPARE(Main->DocumentCount(), 2);
         QCOMPARE(Main->CurrentIndex(), 1); // the neighbour before it
-        Run("ActClose");                   // a file document: no question
+        Run(ActClose);                     // a file document: no question
         QCOMPARE(Dialogs->Confirmations.size(), 2);
         Main->ActivateDocument(0);
-        Run("ActClose");
+        Run(ActClose);
         QCOMPARE(Main->DocumentCount(), 0);
         QCOMPARE(Main->FocusedEditor()->Stream(), nullptr);
         QCOMPARE(Main->LastNotification(), QString("document closed"));
         Main->UpdateActions();
-        QVERIFY(!Main->Action("ActSave")->isEnabled());
+        QVERIFY(!Main->Action(ActSave)->isEnabled());
     }
 
     void closingTheWindowClosesEveryDocumentOrStops() {
@@ -558,7 +558,7 @@ private slots:
 
     void minimisingTakesTheFloatingWindowsAlong() {
         Main->Updater(); // Find, among others, docked: its window stays hidden
-        Main->Action("ActWidgetScreenSets")->trigger();
+        Main->Action(ActWidgetScreenSets)->trigger();
         TTemplateWidgetForm* floating = Main->WidgetWindow("ID_SCREEN");
         QVERIFY(floating->isVisible());
         QTest::mouseClick(Main->findChild<QToolButton*>("BtnMinimize"), Qt::LeftButton);
@@ -573,11 +573,11 @@ private slots:
         const QString path = MakeFile("existing.bin", "data");
         Dialogs->FileNames = {path};
         Dialogs->Answers = {TDialogs::Cancel};
-        Run("ActNewFile");
+        Run(ActNewFile);
         QCOMPARE(Main->DocumentCount(), 0);
         QCOMPARE(ReadFile(path), QByteArray("data"));
         Dialogs->FileNames = {path};
-        Run("ActNewFile");
+        Run(ActNewFile);
         QCOMPARE(Main->DocumentCount(), 1);
         QCOMPARE(ReadFile(path), QByteArray());
         QVERIFY(Dialogs->Confirmations.last().endsWith(
@@ -590,7 +590,7 @@ private slots:
         QVERIFY(!Main->OpenVolume(image, false, 512));
         QVERIFY(Main->OpenVolume(image, true, 512));
         QCOMPARE(Main->CurrentDocument()->GetSize(), 8 * 512);
-        Run("ActSaveAs");
+        Run(ActSaveAs);
         QCOMPARE(Dialogs->Infos.last(), Main->AppName() + " does not save volume or disk copies");
     }
 
@@ -663,7 +663,7 @@ private slots:
             Dialogs->Answers.push_back(TDialogs::TAnswer(answer));
 
         // action
-        viaWindow ? void(Main->close()) : Run("ActClose");
+        viaWindow ? void(Main->close()) : Run(ActClose);
 
         // check
         QCOMPARE(Dialogs->Confirmations.size() - asked, questions);
@@ -816,7 +816,7 @@ private slots:
     void findAndReplaceFromTheFindWidget() {
         Main->OpenFileInMemory(
             MakeFile("find.bin", QByteArray("\x00\x41\x07\x43\x41\x42\x43\x00", 8)));
-        Main->Action("ActWidgetFind")->trigger();
+        Main->Action(ActWidgetFind)->trigger();
         QWidget* find = Main->WidgetContent("ID_FIND");
         QVERIFY(find->isVisible());
         auto* text = find->findChild<QLineEdit*>("TxtFind");
@@ -825,12 +825,12 @@ private slots:
         auto* mask = find->findChild<QLineEdit*>("TxtBytemask");
         mask->selectAll();
         QTest::keyClicks(mask, "0x3F");
-        Run("ActFindNext");
+        Run(ActFindNext);
         QCOMPARE(Main->FocusedEditor()->SelStart(), 1);
         QCOMPARE(Main->FocusedEditor()->SelCount(), 3);
         QCOMPARE(Main->LastNotification(), QString("match found"));
         QTest::keyClicks(find->findChild<QLineEdit*>("TxtReplace"), "58");
-        Run("ActReplaceNext"); // from the caret just after the first match: the second one
+        Run(ActReplaceNext); // from the caret just after the first match: the second one
         QCOMPARE(DocumentBytes(), QByteArray("\x00\x41\x07\x43\x58\x00", 6));
         QCOMPARE(Main->LastNotification(), QString("match found and replaced"));
     }
@@ -843,7 +843,7 @@ private slots:
         QTest::keyClicks(find->findChild<QLineEdit*>("TxtFind"), "AB");
         find->findChild<QAbstractButton*>("ChkText")->click();
         find->findChild<QAbstractButton*>("ChkUni")->click();
-        Run("ActFindNext");
+        Run(ActFindNext);
         QCOMPARE(Main->FocusedEditor()->SelStart(), 2);
         QCOMPARE(Main->FocusedEditor()->SelCount(), 4);
         auto* address = find->findChild<QLineEdit*>("AddressField");
@@ -851,7 +851,7 @@ private slots:
         find->findChild<QAbstractButton*>("BtnGoto")->click();
         QCOMPARE(Main->FocusedEditor()->CaretPosition(), 6);
         Main->Search().SetFind("");
-        Run("ActFindNext");
+        Run(ActFindNext);
         QCOMPARE(Dialogs->Infos.last(),
                  QString("The string to find is empty, operation cancelled"));
     }
@@ -900,7 +900,7 @@ private slots:
         };
 
         // action
-        Run("ActFindNext");
+        Run(ActFindNext);
 
         // check
         QVERIFY(!Main->OnProgress); // the input came while the search ran
@@ -932,7 +932,7 @@ private slots:
 
     void ctrlCInATextBoxCopiesItsWholeText() {
         Main->OpenFileInMemory(MakeFile("ctrlc.bin", QByteArray(4, '\x10')));
-        Main->Action("ActWidgetFind")->trigger();
+        Main->Action(ActWidgetFind)->trigger();
         QWidget* find = Main->WidgetContent("ID_FIND");
         auto* box = find->findChild<QLineEdit*>("TxtFind");
         QApplication::setActiveWindow(find->window());
@@ -984,7 +984,7 @@ private slots:
             QVERIFY2(Main->LeftDockArea()->HasWidget(id), id);
         QVERIFY(Main->RightDockArea()->HasWidget("ID_DOC"));
         QVERIFY(!Main->WidgetWindow("ID_FIND")->isVisible()); // docked: its window stays hidden
-        Main->Action("ActWidgetFind")->trigger();
+        Main->Action(ActWidgetFind)->trigger();
         QVERIFY(!Main->WidgetWindow("ID_FIND")->isVisible());
     }
 
@@ -1068,7 +1068,7 @@ private slots:
 
     void screenSetsAreSavedByNameAndLoadedBack() {
         Main->Updater();
-        Main->Action("ActWidgetScreenSets")->trigger();
+        Main->Action(ActWidgetScreenSets)->trigger();
         auto* form = qobject_cast<TScreenSetsWidgetForm*>(Main->WidgetContent("ID_SCREEN"));
         QVERIFY(form->isVisible());
         QVERIFY(!form->BtnSave->isEnabled());
@@ -1195,10 +1195,10 @@ private slots:
         Main->OpenFileInMemory(MakeFile("fresh.bin", bytes));
         Main->UpdateActions();
         QCOMPARE(Main->CurrentDocument()->UndoList().Count(), 0);
-        QVERIFY(!Main->Action("ActPurgeHistory")->isEnabled());
+        QVERIFY(!Main->Action(ActPurgeHistory)->isEnabled());
         Type(Main->FocusedEditor(), "41"); // the first edit can still be undone
         while (Main->FocusedEditor()->CanUndo())
-            Run("ActUndo");
+            Run(ActUndo);
         QCOMPARE(DocumentBytes(), bytes);
     }
 
@@ -1210,15 +1210,15 @@ private slots:
 
     void selectAllAndPurge() {
         Main->OpenFileInMemory(MakeFile("all.bin", QByteArray(40, '\x01')));
-        Run("ActSelAll");
+        Run(ActSelAll);
         QCOMPARE(Main->FocusedEditor()->SelStart(), 0);
         QCOMPARE(Main->FocusedEditor()->SelCount(), 40);
         Type(Main->FocusedEditor(), "99");
         Dialogs->Answers = {TDialogs::Cancel};
-        Run("ActPurgeHistory");
+        Run(ActPurgeHistory);
         QVERIFY(Main->CurrentDocument()->UndoList().Count() > 0);
         Dialogs->Answers = {TDialogs::Ok};
-        Run("ActPurgeHistory");
+        Run(ActPurgeHistory);
         QCOMPARE(Main->CurrentDocument()->UndoList().Count(), 0);
         QCOMPARE(Main->LastNotification(), QString("history cleared"));
     }
