@@ -69,7 +69,8 @@ void TMainForm::CreateActions() {
         addAction(action);
         FActions.insert(spec.Name, action);
     }
-    // their widgets arrive with the openers; until then the commands are off
+    // they show the memory data generator, the advanced file opener and the disk opener, which
+    // the widget list does not hold: out of sight, the commands cannot be run
     for (const char* name : {ActNewMemory, ActOpenFileAdvanced, ActOpenDisk})
         FActions[name]->setVisible(false);
 }

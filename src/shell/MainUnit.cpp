@@ -25,6 +25,15 @@
 
 namespace octaro {
 
+namespace {
+
+// the most recent entry goes first
+void InsertRecent(TRecentList* list, const QString& entry) {
+    if (list) list->Insert(0, entry);
+}
+
+} // namespace
+
 TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     : QMainWindow(parent),
       FDialogs(dialogs ? std::move(dialogs) : std::make_unique<TStandardDialogs>()) {
@@ -132,7 +141,7 @@ void TMainForm::CreateWidgets() {
          [this](const QString& path) { SaveScreenSetFile(path); },
          [this](const QString& text) { ShowError(text); }},
         Action(ActDefaultScreenSet));
-    // the widget list, in its order: those that exist so far
+    // the widget list, in its order
     FWidgets = {
         new TTemplateWidgetForm("ID_DOC", "Documents", documents, {292, 371}, true, this),
         new TTemplateWidgetForm("ID_EDIT", "Edition", edit, {208, 198}, true, this),
@@ -169,13 +178,13 @@ TTemplateWidgetForm* TMainForm::WidgetWindow(const QString& uniqueId) const {
 // --- documents -----------------------------------------------------------------------------------
 
 void TMainForm::RegisterDocument(std::unique_ptr<TStateStream> stream, const QString& fileName,
-                                 bool fromFile) {
+                                 TDocumentSource source) {
     QByteArray viewState;
-    if (fromFile) LoadCachedViewState(fileName, viewState);
+    if (source == dsOpenedFile && FEditorCache) FEditorCache->LoadCachedView(fileName, viewState);
     const bool cached = !viewState.isEmpty();
     ActivateDocument(FDocuments->Register(std::move(stream), fileName, viewState));
     if (!cached) Editor1->ApplyLayout(DefaultLayout);
-    if (fromFile) AddRecentFile(fileName);
+    if (source != dsNoFile) InsertRecent(FRecentLists.FileMRU.get(), fileName);
 }
 
 void TMainForm::ActivateDocument(int index) {
@@ -233,9 +242,12 @@ void TMainForm::ShowFindWidget() {
     Action(ActWidgetFind)->trigger();
 }
 
-// the recent lists arrive with their own issue
-void TMainForm::AddRecentSearch(const QString&) {}
-void TMainForm::AddRecentReplacement(const QString&) {}
+void TMainForm::AddRecentSearch(const QString& text) {
+    InsertRecent(FRecentLists.FindMRU.get(), text);
+}
+void TMainForm::AddRecentReplacement(const QString& text) {
+    InsertRecent(FRecentLists.ReplaceMRU.get(), text);
+}
 
 // --- wait layer ---------------------------------------------------------------------------------
 
@@ -254,8 +266,7 @@ bool TMainForm::WaitCancelled() {
 
 // --- update timer --------------------------------------------------------------------------------
 
-// Where the settings, the editor cache and the recent lists plug in; they arrive with their
-// own issues.
+// The first tick: the data folders, then the default arrangement and the one last in force.
 void TMainForm::DeferredStartup() {
     const TAppFolders found = FindAppFolders(FAppName);
     if (!found.Error.isEmpty()) {
@@ -268,9 +279,6 @@ void TMainForm::DeferredStartup() {
     ActDefaultScreenSetExecute();
     LoadScreenSetFile(FFolders.AppDataPath + "/CurrentScreenSet.txt");
 }
-void TMainForm::LoadCachedViewState(const QString&, QByteArray&) {}
-void TMainForm::StoreCachedViewState(const QString&, const QByteArray&) {}
-void TMainForm::AddRecentFile(const QString&) {}
 
 void TMainForm::Updater() {
     if (!FStarted) {

@@ -86,6 +86,29 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// An editor cache that keeps its views in memory.
+class TMemoryEditorCache : public TEditorCache {
+public:
+    QMap<QString, QByteArray> Views;
+
+    void LoadCachedView(const QString& fileName, QByteArray& viewState) override {
+        if (Views.contains(fileName)) viewState = Views[fileName];
+    }
+    void SaveCachedView(const QString& fileName, const QByteArray& viewState) override {
+        Views[fileName] = viewState;
+    }
+};
+
+// A recent list that records what it is given, as "index: entry".
+class TRecordedRecentList : public TRecentList {
+public:
+    QStringList Inserted;
+
+    void Insert(int index, const QString& entry) override {
+        Inserted << QString::number(index) + ": " + entry;
+    }
+};
+
 // The main window with a hook into the progress of its long operations and a record of every
 // notification, for what happens while a command runs and how often the user is told.
 class TProbedMainForm : public TMainForm {
@@ -501,7 +524,7 @@ private slots:
     void saveOfGeneratedDataAsksForAName() {
         auto stream = std::make_unique<TStateMemoryStream>();
         stream->Write("xyz", 3);
-        Main->RegisterDocument(std::move(stream), "new memory data 1", false);
+        Main->RegisterDocument(std::move(stream), "new memory data 1", TMainForm::dsNoFile);
         const QString target = Dir.filePath("generated.bin");
         Dialogs->FileNames = {target};
         Run(ActSave);
@@ -878,7 +901,7 @@ private slots:
         stream->SetSize(size);
         stream->SetPos(size - 2);
         stream->Write("\xAA\xBB", 2);
-        Main->RegisterDocument(std::move(stream), "long data", false);
+        Main->RegisterDocument(std::move(stream), "long data", TMainForm::dsNoFile);
         TStateStream* document = Main->CurrentDocument();
         Type(Main->FocusedEditor(), "11"); // a change Undo would take back
         Main->FocusedEditor()->SetSelCount(3);
@@ -1128,8 +1151,8 @@ private slots:
     }
 
     // Each of the three menus shows its commands in the designed order with the shortcuts in
-    // force (the commands that have no widget yet left out), and opens on a plain left press
-    // on its button, closing the other two.
+    // force (the hidden commands left out), and opens on a plain left press on its button,
+    // closing the other two.
     void theCaptionBarMenusFollowTheActions() {
         const struct {
             const char* Button;
@@ -1188,6 +1211,90 @@ private slots:
             QTest::mousePress(Main->findChild<QToolButton*>("BtnMenuFile"), other);
             QVERIFY(!Main->findChild<TvgMenu*>("Menu_File")->IsOpen());
         }
+    }
+
+    void theEditorCacheKeepsTheViewOfEachClosedFile_data() {
+        QTest::addColumn<bool>("withCache");
+        QTest::newRow("cache") << true;
+        QTest::newRow("none") << false;
+    }
+    // A file closed with its own view opens again with it, from memory or from disk; a new
+    // file made over it starts with the default view. Without a cache every file does.
+    void theEditorCacheKeepsTheViewOfEachClosedFile() {
+        QFETCH(bool, withCache);
+        auto cache = std::make_unique<TMemoryEditorCache>();
+        const TMemoryEditorCache& kept = *cache;
+        if (withCache) Main->SetEditorCache(std::move(cache));
+        const QString path = MakeFile("view.bin", QByteArray(64, '\x11'));
+        TvgHexEditor* editor = Main->FocusedEditor();
+        Main->OpenFileInMemory(path);
+        editor->ApplyLayout({8, 2, 2.0f, 5.0f, 8.0f});
+        editor->SetCaretPosition(5);
+        editor->SetSelCount(3);
+        Run(ActClose);
+
+        // action
+        Main->OpenFileFromDiskStandard(path);
+
+        // check
+        QCOMPARE(editor->Layout().BytesPerGroup, withCache ? 2 : 1);
+        QCOMPARE(editor->CaretPosition(), withCache ? 5 : 0);
+        QCOMPARE(editor->SelCount(), withCache ? 3 : 0);
+        if (withCache) QCOMPARE(kept.Views.keys(), QStringList{path});
+
+        // action: a new file over the cached one
+        Run(ActClose);
+        Dialogs->FileNames = {path};
+        Run(ActNewFile);
+
+        // check
+        QCOMPARE(Main->DocumentCount(), 1);
+        QCOMPARE(editor->Layout().BytesPerGroup, 1);
+        QCOMPARE(editor->CaretPosition(), 0);
+    }
+
+    void theRecentListsTakeFilesAndSearches_data() {
+        QTest::addColumn<bool>("withLists");
+        QTest::newRow("lists") << true;
+        QTest::newRow("none") << false;
+    }
+    // Opened and new files go first in the recent files, volumes never; a search its text
+    // first in the searches, a replacement its text first in the replacements. Without the
+    // lists the same commands run as well.
+    void theRecentListsTakeFilesAndSearches() {
+        QFETCH(bool, withLists);
+        TMainForm::TRecentLists lists{std::make_unique<TRecordedRecentList>(),
+                                      std::make_unique<TRecordedRecentList>(),
+                                      std::make_unique<TRecordedRecentList>()};
+        const auto& files = static_cast<const TRecordedRecentList&>(*lists.FileMRU);
+        const auto& finds = static_cast<const TRecordedRecentList&>(*lists.FindMRU);
+        const auto& replaces = static_cast<const TRecordedRecentList&>(*lists.ReplaceMRU);
+        if (withLists) Main->SetRecentLists(std::move(lists));
+        const QString volume = MakeFile("recent.img", QByteArray(8 * 512, '\0'));
+        const QString inMemory = MakeFile("memory.bin", "  ");
+        const QString fromDisk = MakeFile("disk.bin", "2");
+        const QString created = Dir.filePath("created.bin");
+
+        // action
+        Main->OpenVolume(volume, true, 512);
+        Main->OpenFileInMemory(inMemory);
+        Main->OpenFileFromDiskStandard(fromDisk);
+        Dialogs->FileNames = {created};
+        Run(ActNewFile);
+        Main->ActivateDocument(1);
+        Main->Search().SetFind("20");
+        Run(ActFindNext);
+        Main->Search().SetReplace("21");
+        Run(ActReplaceNext);
+
+        // check
+        QCOMPARE(Main->DocumentCount(), 4);
+        QCOMPARE(Main->LastNotification(), QString("match found and replaced"));
+        if (!withLists) return;
+        QCOMPARE(files.Inserted,
+                 QStringList({"0: " + inMemory, "0: " + fromDisk, "0: " + created}));
+        QCOMPARE(finds.Inserted, QStringList({"0: 20", "0: 20"}));
+        QCOMPARE(replaces.Inserted, QStringList{"0: 21"});
     }
 
     void aDocumentJustOpenedHasNoHistory() {
