@@ -31,7 +31,7 @@ void TMainForm::ActNewFileExecute() {
         ShowError(QuotedName(path) + "has not been opened");
         return;
     }
-    RegisterDocument(std::move(stream), path, true);
+    RegisterDocument(std::move(stream), path, dsNewFile);
 }
 
 void TMainForm::ActOpenFileMemoryExecute() {
@@ -53,7 +53,7 @@ bool TMainForm::OpenFileInMemory(const QString& path) {
         ShowError(QuotedName(path) + "has not been opened");
         return false;
     }
-    RegisterDocument(std::move(stream), path, true);
+    RegisterDocument(std::move(stream), path, dsOpenedFile);
     return true;
 }
 
@@ -64,7 +64,7 @@ bool TMainForm::OpenFileFromDiskStandard(const QString& path) {
         ShowError(QuotedName(path) + "has not been opened");
         return false;
     }
-    RegisterDocument(std::move(stream), path, true);
+    RegisterDocument(std::move(stream), path, dsOpenedFile);
     return true;
 }
 
@@ -80,7 +80,7 @@ bool TMainForm::OpenVolume(const QString& drive, bool readOnly, uint32_t imageCl
                                        .arg(QString::number(cluster, 16).toUpper())
                                        .arg(QString::fromStdString(FileErrorText(error))));
     };
-    RegisterDocument(std::move(stream), drive, false);
+    RegisterDocument(std::move(stream), drive, dsNoFile);
     return true;
 }
 
@@ -152,7 +152,8 @@ void TMainForm::ActCloseExecute() {
     if (!document || FConfirmations > 0 || FFindCommands->Busy()) return;
     const QByteArray& viewState = FDocuments->SaveCurrentViewState();
     const bool onDisk = FileExists(document->FileName);
-    if (onDisk) StoreCachedViewState(QString::fromStdString(document->FileName), viewState);
+    if (onDisk && FEditorCache)
+        FEditorCache->SaveCachedView(QString::fromStdString(document->FileName), viewState);
     if (document->SaveMeaning() == smWritesFile &&
         (!(FOctaroOptions & oPurgeHistoryOnSave) || !onDisk) && document->IsModified() &&
         ConfirmBox(QuotedName(QString::fromStdString(document->FileName)) +

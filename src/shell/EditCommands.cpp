@@ -109,9 +109,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         // in a text box the clipboard keys run the commands, which take the box's whole text
         const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
         const std::pair<const char*, void (TMainForm::*)()> commands[] = {
-            {"ActCopy", &TMainForm::ActCopyExecute},
-            {"ActCut", &TMainForm::ActCutExecute},
-            {"ActPaste", &TMainForm::ActPasteExecute}};
+            {ActCopy, &TMainForm::ActCopyExecute},
+            {ActCut, &TMainForm::ActCutExecute},
+            {ActPaste, &TMainForm::ActPasteExecute}};
         for (auto [name, handler] : commands)
             if (keys == Action(name)->shortcut()) {
                 event->accept(); // the box keeps the key: no shortcut fires as well

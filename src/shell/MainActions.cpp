@@ -1,6 +1,6 @@
-// The main window's commands: one table gives each action its name, caption, shortcut, hint
-// and handler.
-#include "MainUnit.h"
+// The main window's actions made from their table, and their enabling.
+#include "MainActions.h"
+
 #include "StateStream.h"
 #include "vgHexEditor.h"
 
@@ -10,60 +10,55 @@ namespace octaro {
 
 namespace {
 
-struct TActionSpec {
-    const char* Name;
-    const char* Caption;
-    const char* Shortcut;
-    const char* Hint;
-    void (TMainForm::*Handler)();
-};
-
 const TActionSpec kActions[] = {
-    {"ActNewMemory", "New memory data...", "Ctrl+N", "create new data in memory", nullptr},
-    {"ActNewFile", "New file...", "Ctrl+Alt+N", "create a new file to a specified location",
+    {ActNewMemory, "New memory data...", "Ctrl+N", "create new data in memory", nullptr},
+    {ActNewFile, "New file...", "Ctrl+Alt+N", "create a new file to a specified location",
      &TMainForm::ActNewFileExecute},
-    {"ActOpenFileMemory", "Open file in memory...", "Ctrl+O", "open a file in memory",
+    {ActOpenFileMemory, "Open file in memory...", "Ctrl+O", "open a file in memory",
      &TMainForm::ActOpenFileMemoryExecute},
-    {"ActOpenFileStandard", "Open file from disk...", "Ctrl+Alt+O",
+    {ActOpenFileStandard, "Open file from disk...", "Ctrl+Alt+O",
      "open a file with direct disk writting", &TMainForm::ActOpenFileStandardExecute},
-    {"ActOpenFileAdvanced", "Open file with options...", "",
+    {ActOpenFileAdvanced, "Open file with options...", "",
      "open a file using some specific options", nullptr},
-    {"ActOpenDisk", "Open volume...", "", "open a disk or a volume for raw edition", nullptr},
-    {"ActSave", "Save document", "Ctrl+S", "save current document", &TMainForm::ActSaveExecute},
-    {"ActSaveAs", "Save document as...", "Ctrl+Alt+S",
+    {ActOpenDisk, "Open volume...", "", "open a disk or a volume for raw edition", nullptr},
+    {ActSave, "Save document", "Ctrl+S", "save current document", &TMainForm::ActSaveExecute},
+    {ActSaveAs, "Save document as...", "Ctrl+Alt+S",
      "save current document to a new file. continue editing the new file",
      &TMainForm::ActSaveAsExecute},
-    {"ActSaveCopyAs", "Save a document copy as...", "",
+    {ActSaveCopyAs, "Save a document copy as...", "",
      "save current document to a new file. continue editing the original",
      &TMainForm::ActSaveCopyAsExecute},
-    {"ActClose", "Close document", "Ctrl+W", "close current document", &TMainForm::ActCloseExecute},
-    {"ActShellExecute", "Shell open", "Shift+F9", "open the file using the shell",
+    {ActClose, "Close document", "Ctrl+W", "close current document", &TMainForm::ActCloseExecute},
+    {ActShellExecute, "Shell open", "Shift+F9", "open the file using the shell",
      &TMainForm::ActShellExecuteExecute},
-    {"ActCloseApp", "x", "Ctrl+F4", "close application", &TMainForm::ActCloseAppExecute},
-    {"ActCopy", "Copy", "Ctrl+C", "copy selection to clipboard as text",
-     &TMainForm::ActCopyExecute},
-    {"ActCut", "Cut", "Ctrl+X", "cut the selection to the clipboard", &TMainForm::ActCutExecute},
-    {"ActPaste", "Paste", "Ctrl+V", "paste clipboard", &TMainForm::ActPasteExecute},
-    {"ActUndo", "Undo", "Ctrl+Z", "undo previous change", &TMainForm::ActUndoExecute},
-    {"ActRedo", "Redo", "Ctrl+Y", "repeat previous change", &TMainForm::ActRedoExecute},
-    {"ActPurgeHistory", "Delete history", "Ctrl+H", "delete undo hhistory",
+    {ActCloseApp, "x", "Ctrl+F4", "close application", &TMainForm::ActCloseAppExecute},
+    {ActCopy, "Copy", "Ctrl+C", "copy selection to clipboard as text", &TMainForm::ActCopyExecute},
+    {ActCut, "Cut", "Ctrl+X", "cut the selection to the clipboard", &TMainForm::ActCutExecute},
+    {ActPaste, "Paste", "Ctrl+V", "paste clipboard", &TMainForm::ActPasteExecute},
+    {ActUndo, "Undo", "Ctrl+Z", "undo previous change", &TMainForm::ActUndoExecute},
+    {ActRedo, "Redo", "Ctrl+Y", "repeat previous change", &TMainForm::ActRedoExecute},
+    {ActPurgeHistory, "Delete history", "Ctrl+H", "delete undo hhistory",
      &TMainForm::ActPurgeHistoryExecute},
-    {"ActSelAll", "Select all", "Ctrl+A", "", &TMainForm::ActSelAllExecute},
-    {"ActFindNext", "Find next", "F3", "find next record", nullptr},
-    {"ActReplaceNext", "Replace next", "Ctrl+Alt+F", "replace next record", nullptr},
-    {"ActWidgetFile", "File actions", "Alt+F3", "", nullptr},
-    {"ActWidgetEdit", "Edition", "Alt+F2", "", nullptr},
-    {"ActWidgetDocs", "Documents list", "Alt+F6", "", nullptr},
-    {"ActWidgetFind", "Find/replace/goto", "Ctrl+F", "", nullptr},
-    {"ActWidgetScreenSets", "Screen sets", "Ctrl+Alt+F5", "", nullptr},
-    {"ActDefaultScreenSet", "Load default screen set", "", "",
+    {ActSelAll, "Select all", "Ctrl+A", "", &TMainForm::ActSelAllExecute},
+    {ActFindNext, "Find next", "F3", "find next record", nullptr},
+    {ActReplaceNext, "Replace next", "Ctrl+Alt+F", "replace next record", nullptr},
+    {ActWidgetFile, "File actions", "Alt+F3", "", nullptr},
+    {ActWidgetEdit, "Edition", "Alt+F2", "", nullptr},
+    {ActWidgetDocs, "Documents list", "Alt+F6", "", nullptr},
+    {ActWidgetFind, "Find/replace/goto", "Ctrl+F", "", nullptr},
+    {ActWidgetScreenSets, "Screen sets", "Ctrl+Alt+F5", "", nullptr},
+    {ActDefaultScreenSet, "Load default screen set", "", "",
      &TMainForm::ActDefaultScreenSetExecute},
 };
 
 } // namespace
 
+std::span<const TActionSpec> ActionTable() {
+    return kActions;
+}
+
 void TMainForm::CreateActions() {
-    for (const TActionSpec& spec : kActions) {
+    for (const TActionSpec& spec : ActionTable()) {
         auto* action = new QAction(spec.Caption, this);
         action->setObjectName(spec.Name);
         action->setShortcut(QKeySequence(spec.Shortcut));
@@ -74,22 +69,23 @@ void TMainForm::CreateActions() {
         addAction(action);
         FActions.insert(spec.Name, action);
     }
-    // their widgets arrive with the openers; until then the commands are off
-    for (const char* name : {"ActNewMemory", "ActOpenFileAdvanced", "ActOpenDisk"})
+    // they show the memory data generator, the advanced file opener and the disk opener, which
+    // the widget list does not hold: out of sight, the commands cannot be run
+    for (const char* name : {ActNewMemory, ActOpenFileAdvanced, ActOpenDisk})
         FActions[name]->setVisible(false);
 }
 
 void TMainForm::UpdateActions() {
     TStateStream* document = CurrentDocument();
     const bool open = document != nullptr;
-    Action("ActUndo")->setEnabled(open && Editor1->CanUndo());
-    Action("ActRedo")->setEnabled(open && Editor1->CanRedo());
-    Action("ActPaste")->setEnabled(open);
-    Action("ActCopy")->setEnabled(open && Editor1->SelCount() > 0);
-    for (const char* name : {"ActCut", "ActClose", "ActSave", "ActSaveAs", "ActSaveCopyAs",
-                             "ActShellExecute", "ActFindNext", "ActReplaceNext", "ActSelAll"})
+    Action(ActUndo)->setEnabled(open && Editor1->CanUndo());
+    Action(ActRedo)->setEnabled(open && Editor1->CanRedo());
+    Action(ActPaste)->setEnabled(open);
+    Action(ActCopy)->setEnabled(open && Editor1->SelCount() > 0);
+    for (const char* name : {ActCut, ActClose, ActSave, ActSaveAs, ActSaveCopyAs, ActShellExecute,
+                             ActFindNext, ActReplaceNext, ActSelAll})
         Action(name)->setEnabled(open);
-    Action("ActPurgeHistory")->setEnabled(open && document->UndoList().Count() > 0);
+    Action(ActPurgeHistory)->setEnabled(open && document->UndoList().Count() > 0);
 }
 
 } // namespace octaro

@@ -1,4 +1,6 @@
 // The window's own caption bar with the "File", "Edit" and "Windows" menus.
+#include "MainMenus.h"
+
 #include "CaptionBar.h"
 #include "CaptionMenus.h"
 #include "MainUnit.h"
@@ -13,44 +15,40 @@ namespace octaro {
 
 namespace {
 
-struct TMenuSpec {
-    const char* Button;
-    const char* Caption;
-    const char* Menu;
-    int Width;
-    std::initializer_list<const char*> Actions; // "" is a separator
-};
-
 const TMenuSpec kMenus[] = {
     {"BtnMenuFile",
      "File",
      "Menu_File",
      290,
-     {"ActNewMemory", "ActNewFile", "", "ActOpenFileMemory", "ActOpenFileStandard",
-      "ActOpenFileAdvanced", "", "ActOpenDisk", "", "ActSave", "ActSaveAs", "ActSaveCopyAs", "",
-      "ActClose", "", "ActShellExecute"}},
+     {ActNewMemory, ActNewFile, kSeparator, ActOpenFileMemory, ActOpenFileStandard,
+      ActOpenFileAdvanced, kSeparator, ActOpenDisk, kSeparator, ActSave, ActSaveAs, ActSaveCopyAs,
+      kSeparator, ActClose, kSeparator, ActShellExecute}},
     {"BtnMenuEdit",
      "Edit",
      "Menu_Edit",
      224,
-     {"ActCopy", "ActCut", "ActPaste", "", "ActUndo", "ActRedo", "", "ActPurgeHistory", "",
-      "ActFindNext", "ActReplaceNext", "ActSelAll"}},
+     {ActCopy, ActCut, ActPaste, kSeparator, ActUndo, ActRedo, kSeparator, ActPurgeHistory,
+      kSeparator, ActFindNext, ActReplaceNext, ActSelAll}},
     {"BtnMenuWins",
      "Windows",
      "Menu_Wins",
      307,
-     {"ActWidgetEdit", "ActWidgetFile", "ActWidgetFind", "ActWidgetDocs", "ActWidgetScreenSets", "",
-      "ActDefaultScreenSet"}},
+     {ActWidgetEdit, ActWidgetFile, ActWidgetFind, ActWidgetDocs, ActWidgetScreenSets, kSeparator,
+      ActDefaultScreenSet}},
 };
 
 } // namespace
+
+std::span<const TMenuSpec> MenuTable() {
+    return kMenus;
+}
 
 void TMainForm::CreateCaptionBar() {
     setWindowFlag(Qt::FramelessWindowHint);
     auto* bar = new TCaptionBar(this);
     bar->setObjectName("CaptionBar");
     auto* menus = new TCaptionMenus(this);
-    for (const TMenuSpec& spec : kMenus) {
+    for (const TMenuSpec& spec : MenuTable()) {
         auto* menu = new TvgMenu(this);
         menu->setObjectName(spec.Menu);
         menu->SetAutoTranslate(false);

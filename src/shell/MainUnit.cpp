@@ -25,6 +25,15 @@
 
 namespace octaro {
 
+namespace {
+
+// the most recent entry goes first
+void InsertRecent(TRecentList* list, const QString& entry) {
+    if (list) list->Insert(0, entry);
+}
+
+} // namespace
+
 TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     : QMainWindow(parent),
       FDialogs(dialogs ? std::move(dialogs) : std::make_unique<TStandardDialogs>()) {
@@ -45,9 +54,9 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     Editor1->viewport()->setAcceptDrops(true);
     CreateActions();
     FFindCommands = std::make_unique<TFindCommands>(*this, FSearch);
-    connect(Action("ActFindNext"), &QAction::triggered, this,
+    connect(Action(ActFindNext), &QAction::triggered, this,
             [this] { FFindCommands->FindNext(*Editor1); });
-    connect(Action("ActReplaceNext"), &QAction::triggered, this,
+    connect(Action(ActReplaceNext), &QAction::triggered, this,
             [this] { FFindCommands->ReplaceNext(*Editor1); });
     CreateStatusLine();
     FKeyboardReader = MakeKeyboardReader();
@@ -108,19 +117,19 @@ void TMainForm::CreateWidgets() {
     FDocumentsForm = documents;
     connect(documents, &TDocumentsWidgetForm::DocumentChosen, this, &TMainForm::ActivateDocument);
     auto* edit = new TActionsWidgetForm("EditWidgetForm",
-                                        {{"History", actions({"ActUndo", "ActRedo"})},
-                                         {"Clipboard", actions({"ActCopy", "ActCut", "ActPaste"})}},
+                                        {{"History", actions({ActUndo, ActRedo})},
+                                         {"Clipboard", actions({ActCopy, ActCut, ActPaste})}},
                                         2);
-    auto* file = new TActionsWidgetForm(
-        "FileWidgetForm",
-        {{"New document", actions({"ActNewFile", "ActNewMemory"})},
-         {"Document", actions({"ActClose", "ActShellExecute", "ActSave"})},
-         {"Open file", actions({"ActOpenFileMemory", "ActOpenFileStandard"})}},
-        1);
+    auto* file =
+        new TActionsWidgetForm("FileWidgetForm",
+                               {{"New document", actions({ActNewFile, ActNewMemory})},
+                                {"Document", actions({ActClose, ActShellExecute, ActSave})},
+                                {"Open file", actions({ActOpenFileMemory, ActOpenFileStandard})}},
+                               1);
     file->setStatusTip("common file-related actions");
     auto* find = new TFindWidgetForm(
-        FSearch, [this] { return CurrentDocument() ? Editor1 : nullptr; }, Action("ActFindNext"),
-        Action("ActReplaceNext"));
+        FSearch, [this] { return CurrentDocument() ? Editor1 : nullptr; }, Action(ActFindNext),
+        Action(ActReplaceNext));
     connect(find, &TFindWidgetForm::HintChanged, FLblHints, &QLabel::setText);
     auto* screenSets = new TScreenSetsWidgetForm(
         {[this] { return FFolders.AppDataPath + "/ScreenSets"; },
@@ -131,19 +140,19 @@ void TMainForm::CreateWidgets() {
          [this](const QString& path) { LoadScreenSetFile(path); },
          [this](const QString& path) { SaveScreenSetFile(path); },
          [this](const QString& text) { ShowError(text); }},
-        Action("ActDefaultScreenSet"));
-    // the widget list, in its order: those that exist so far
+        Action(ActDefaultScreenSet));
+    // the widget list, in its order
     FWidgets = {
         new TTemplateWidgetForm("ID_DOC", "Documents", documents, {292, 371}, true, this),
         new TTemplateWidgetForm("ID_EDIT", "Edition", edit, {208, 198}, true, this),
         new TTemplateWidgetForm("ID_FILE", "File", file, {240, 280}, true, this),
         new TTemplateWidgetForm("ID_FIND", "Find / Replace", find, {240, 367}, true, this),
         new TTemplateWidgetForm("ID_SCREEN", "Screen sets", screenSets, {240, 264}, true, this)};
-    const std::pair<const char*, const char*> commands[] = {{"ActWidgetDocs", "ID_DOC"},
-                                                            {"ActWidgetEdit", "ID_EDIT"},
-                                                            {"ActWidgetFile", "ID_FILE"},
-                                                            {"ActWidgetFind", "ID_FIND"},
-                                                            {"ActWidgetScreenSets", "ID_SCREEN"}};
+    const std::pair<const char*, const char*> commands[] = {{ActWidgetDocs, "ID_DOC"},
+                                                            {ActWidgetEdit, "ID_EDIT"},
+                                                            {ActWidgetFile, "ID_FILE"},
+                                                            {ActWidgetFind, "ID_FIND"},
+                                                            {ActWidgetScreenSets, "ID_SCREEN"}};
     for (auto [action, id] : commands)
         connect(Action(action), &QAction::triggered, this, [this, id = QString(id)] {
             // a docked widget is already in sight
@@ -169,13 +178,13 @@ TTemplateWidgetForm* TMainForm::WidgetWindow(const QString& uniqueId) const {
 // --- documents -----------------------------------------------------------------------------------
 
 void TMainForm::RegisterDocument(std::unique_ptr<TStateStream> stream, const QString& fileName,
-                                 bool fromFile) {
+                                 TDocumentSource source) {
     QByteArray viewState;
-    if (fromFile) LoadCachedViewState(fileName, viewState);
+    if (source == dsOpenedFile && FEditorCache) FEditorCache->LoadCachedView(fileName, viewState);
     const bool cached = !viewState.isEmpty();
     ActivateDocument(FDocuments->Register(std::move(stream), fileName, viewState));
     if (!cached) Editor1->ApplyLayout(DefaultLayout);
-    if (fromFile) AddRecentFile(fileName);
+    if (source != dsNoFile) InsertRecent(FRecentLists.FileMRU.get(), fileName);
 }
 
 void TMainForm::ActivateDocument(int index) {
@@ -230,12 +239,15 @@ void TMainForm::ShowError(const QString& text) {
 // --- find, replace and goto ----------------------------------------------------------------------
 
 void TMainForm::ShowFindWidget() {
-    Action("ActWidgetFind")->trigger();
+    Action(ActWidgetFind)->trigger();
 }
 
-// the recent lists arrive with their own issue
-void TMainForm::AddRecentSearch(const QString&) {}
-void TMainForm::AddRecentReplacement(const QString&) {}
+void TMainForm::AddRecentSearch(const QString& text) {
+    InsertRecent(FRecentLists.FindMRU.get(), text);
+}
+void TMainForm::AddRecentReplacement(const QString& text) {
+    InsertRecent(FRecentLists.ReplaceMRU.get(), text);
+}
 
 // --- wait layer ---------------------------------------------------------------------------------
 
@@ -254,8 +266,7 @@ bool TMainForm::WaitCancelled() {
 
 // --- update timer --------------------------------------------------------------------------------
 
-// Where the settings, the editor cache and the recent lists plug in; they arrive with their
-// own issues.
+// The first tick: the data folders, then the default arrangement and the one last in force.
 void TMainForm::DeferredStartup() {
     const TAppFolders found = FindAppFolders(FAppName);
     if (!found.Error.isEmpty()) {
@@ -268,9 +279,6 @@ void TMainForm::DeferredStartup() {
     ActDefaultScreenSetExecute();
     LoadScreenSetFile(FFolders.AppDataPath + "/CurrentScreenSet.txt");
 }
-void TMainForm::LoadCachedViewState(const QString&, QByteArray&) {}
-void TMainForm::StoreCachedViewState(const QString&, const QByteArray&) {}
-void TMainForm::AddRecentFile(const QString&) {}
 
 void TMainForm::Updater() {
     if (!FStarted) {

@@ -2,13 +2,16 @@
 // with their shortcuts and enabling, the status line, and the messages every command uses.
 #pragma once
 
+#include "ActionIds.h"
 #include "Dialogs.h"
 #include "DocumentList.h"
+#include "EditorCache.h"
 #include "FindCommands.h"
 #include "Folders.h"
 #include "HexMetrics.h"
 #include "KeyboardState.h"
 #include "Main_CommonTypes.h"
+#include "RecentList.h"
 #include "SearchStruct.h"
 
 #include <QMainWindow>
@@ -52,8 +55,12 @@ public:
     // The index of the document the editor shows, -1 without one.
     int CurrentIndex() const { return FDocuments->CurrentIndex(); }
     TStateStream* CurrentDocument() const { return FDocuments->Current(); }
+    // Where a document comes from decides what the editor cache and the recent files have to
+    // do with it: an opened file has both, a new file only the recent files, generated data and
+    // volumes neither.
+    enum TDocumentSource { dsOpenedFile, dsNewFile, dsNoFile };
     void RegisterDocument(std::unique_ptr<TStateStream> stream, const QString& fileName,
-                          bool fromFile);
+                          TDocumentSource source);
     void ActivateDocument(int index);
     void RefreshDocLists();
     bool OpenFileInMemory(const QString& path);
@@ -82,6 +89,13 @@ public:
     void AddRecentReplacement(const QString& text) override;
     QString LastNotification() const { return FLastNotification; }
 
+    // --- editor cache and recent lists: without them, nothing is kept ---
+    void SetEditorCache(std::unique_ptr<TEditorCache> cache) { FEditorCache = std::move(cache); }
+    struct TRecentLists {
+        std::unique_ptr<TRecentList> FileMRU, FindMRU, ReplaceMRU;
+    };
+    void SetRecentLists(TRecentLists lists) { FRecentLists = std::move(lists); }
+
     // --- options ---
     TOctaroOptions OctaroOptions() const { return FOctaroOptions; }
     void SetOctaroOptions(TOctaroOptions options) { FOctaroOptions = options; }
@@ -93,6 +107,7 @@ public:
     const QString& AppName() const { return FAppName; }
 
     // --- commands ---
+    // The action of an id of ActionIds.h.
     QAction* Action(const QString& name) const { return FActions.value(name); }
     void ActNewFileExecute();
     void ActOpenFileMemoryExecute();
@@ -147,9 +162,6 @@ protected:
 
 private:
     void DeferredStartup();
-    void LoadCachedViewState(const QString& fileName, QByteArray& state);
-    void StoreCachedViewState(const QString& fileName, const QByteArray& state);
-    void AddRecentFile(const QString& path);
     void WarnOfRecycling(TStateStream& document);
     void CreateActions();
     void CreateWorkArea();
@@ -186,6 +198,8 @@ private:
     using TRecyclingWarning = std::pair<const TStateStream*, int>;
     TRecyclingWarning FRecyclingWarned{nullptr, 0};
     TSearchStruct FSearch;
+    std::unique_ptr<TEditorCache> FEditorCache;
+    TRecentLists FRecentLists;
     std::unique_ptr<TFindCommands> FFindCommands;
     TOctaroOptions FOctaroOptions = kDefaultOctaroOptions;
     // for documents without a view of their own

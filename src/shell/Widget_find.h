@@ -1,5 +1,5 @@
 // The content of the "Find / Replace" widget: goto offset, find and replace texts, search options.
-// Self-contained, so a tool window now and a dock later can each take it as it is.
+// Self-contained, so a tool window or a dock can take it as it is.
 #pragma once
 
 #include <QWidget>

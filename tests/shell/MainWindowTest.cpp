@@ -86,6 +86,29 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// An editor cache that keeps its views in memory.
+class TMemoryEditorCache : public TEditorCache {
+public:
+    QMap<QString, QByteArray> Views;
+
+    void LoadCachedView(const QString& fileName, QByteArray& viewState) override {
+        if (Views.contains(fileName)) viewState = Views[fileName];
+    }
+    void SaveCachedView(const QString& fileName, const QByteArray& viewState) override {
+        Views[fileName] = viewState;
+    }
+};
+
+// A recent list that records what it is given, as "index: entry".
+class TRecordedRecentList : public TRecentList {
+public:
+    QStringList Inserted;
+
+    void Insert(int index, const QString& entry) override {
+        Inserted << QString::number(index) + ": " + entry;
+    }
+};
+
 // The main window with a hook into the progress of its long operations and a record of every
 // notification, for what happens while a command runs and how often the user is told.
 class TProbedMainForm : public TMainForm {
@@ -203,7 +226,7 @@ private slots:
     void opensAFileInMemoryAndEditsItUntilSaved() {
         const QString path = MakeFile("memory.bin", QByteArray(16, '\0'));
         Dialogs->FileNames = {path};
-        Run("ActOpenFileMemory");
+        Run(ActOpenFileMemory);
         QCOMPARE(Main->DocumentCount(), 1);
         Type(Main->FocusedEditor(), "41");
         QCOMPARE(DocumentBytes().at(0), char(0x41));
@@ -211,8 +234,8 @@ private slots:
         Main->Updater();
         QVERIFY(Main->LblEditorInfos()->text().startsWith(
             "OFFS: 0x00000001   SELECTION: 0x00000001\\0000"));
-        QVERIFY(Main->Action("ActUndo")->isEnabled());
-        Run("ActSave");
+        QVERIFY(Main->Action(ActUndo)->isEnabled());
+        Run(ActSave);
         QCOMPARE(ReadFile(path).at(0), char(0x41));
         QCOMPARE(Main->LastNotification(), QString("document saved"));
     }
@@ -220,10 +243,10 @@ private slots:
     void opensAFileFromDiskAndWritesAtOnce() {
         const QString path = MakeFile("disk.bin", QByteArray(8, '\x11'));
         Dialogs->FileNames = {path};
-        Run("ActOpenFileStandard");
+        Run(ActOpenFileStandard);
         Type(Main->FocusedEditor(), "FF");
         QCOMPARE(ReadFile(path).at(0), char(0xFF));
-        Run("ActSave");
+        Run(ActSave);
         QCOMPARE(Dialogs->Infos,
                  QStringList{"current editor changes are directly written to the disk"});
     }
@@ -254,12 +277,12 @@ private slots:
         QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, text.toPoint());
         Type(editor, "z");
         QCOMPARE(DocumentBytes().left(6), QByteArray("\x41\x42\x00\x00\x00z", 6));
-        Run("ActUndo"); // the caret's move after the typed character: the byte stays
+        Run(ActUndo); // the caret's move after the typed character: the byte stays
         QCOMPARE(DocumentBytes().at(5), 'z');
-        Run("ActUndo");
+        Run(ActUndo);
         QCOMPARE(DocumentBytes().at(5), '\0');
         QCOMPARE(Main->LastNotification(), QString("last change reverted"));
-        Run("ActRedo");
+        Run(ActRedo);
         QCOMPARE(DocumentBytes().at(5), 'z');
         QCOMPARE(Main->LastNotification(), QString("last change repeated"));
     }
@@ -270,19 +293,19 @@ private slots:
         editor->SetCaretPosition(1);
         editor->SetSelCount(3);
         Main->UpdateActions();
-        Run("ActCopy");
+        Run(ActCopy);
         QCOMPARE(QApplication::clipboard()->text(), QString("020304"));
-        Run("ActCut");
+        Run(ActCut);
         QCOMPARE(DocumentBytes(), QByteArray("\x01\x05", 2));
         editor->SetCaretPosition(2);
         editor->SetOverwriteMode(false);
-        Run("ActPaste");
+        Run(ActPaste);
         QCOMPARE(DocumentBytes(), QByteArray("\x01\x05\x02\x03\x04", 5));
         QCOMPARE(Main->LastNotification(), QString("clipboard pasted"));
-        Run("ActUndo"); // the paste
+        Run(ActUndo); // the paste
         QCOMPARE(DocumentBytes(), QByteArray("\x01\x05", 2));
         while (Main->FocusedEditor()->CanUndo())
-            Run("ActUndo"); // the caret moves and the cut
+            Run(ActUndo); // the caret moves and the cut
         QCOMPARE(DocumentBytes(), QByteArray("\x01\x02\x03\x04\x05", 5));
     }
 
@@ -292,15 +315,15 @@ private slots:
         const QPointF text(editor->Metrics().TextCellX(0) + 3, 5);
         QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, text.toPoint());
         editor->SetSelCount(3);
-        Run("ActCopy");
+        Run(ActCopy);
         editor->SetCaretPosition(3);
-        Run("ActPaste");
+        Run(ActPaste);
         QCOMPARE(DocumentBytes(), QByteArray("\x41\x00\x42\x41", 4));
     }
 
     void aTextBoxTakesTheClipboardCommands() {
         Main->OpenFileInMemory(MakeFile("box.bin", QByteArray(4, '\x10')));
-        Main->Action("ActWidgetDocs")->trigger();
+        Main->Action(ActWidgetDocs)->trigger();
         QWidget* documents = Main->WidgetContent("ID_DOC");
         auto* box = new QLineEdit(documents);
         box->setText("search me");
@@ -310,13 +333,13 @@ private slots:
         Main->FocusedEditor()->SetSelCount(2);
         Main->UpdateActions();
         const QString before = Main->LastNotification();
-        Run("ActCopy");
+        Run(ActCopy);
         QCOMPARE(QApplication::clipboard()->text(), QString("search me"));
         QCOMPARE(Main->LastNotification(), before); // no notification for a text box
-        Run("ActCut");
+        Run(ActCut);
         QVERIFY(box->text().isEmpty());
         QApplication::clipboard()->setText("pasted");
-        Run("ActPaste");
+        Run(ActPaste);
         QCOMPARE(box->text(), QString("pasted"));
         QCOMPARE(DocumentBytes(), QByteArray(4, '\x10'));
     }
@@ -374,7 +397,7 @@ private slots:
         QFETCH(QString, clipboard);
         OpenFiveBytesWithThreeSelected("focus.bin");
         QApplication::clipboard()->setText("AABB");
-        Main->Action("ActWidgetFind")->trigger();
+        Main->Action(ActWidgetFind)->trigger();
         QWidget* find = Main->WidgetContent("ID_FIND");
         auto* box = find->findChild<QLineEdit*>("TxtFind");
         QApplication::setActiveWindow(find->window());
@@ -421,7 +444,7 @@ private slots:
         const QString copy = Dir.filePath("copy.bin");
         Main->OpenFileFromDiskStandard(original);
         Dialogs->FileNames = {copy};
-        Run("ActSaveAs");
+        Run(ActSaveAs);
         QCOMPARE(QString::fromStdString(Main->CurrentDocument()->FileName), copy);
         QCOMPARE(Main->findChild<QTableWidget*>("List")->item(0, 0)->text(), copy);
         Type(Main->FocusedEditor(), "00");
@@ -437,7 +460,7 @@ private slots:
         Main->OpenFileInMemory(original);
         Type(Main->FocusedEditor(), "5A");
         Dialogs->FileNames = {copy};
-        Run("ActSaveCopyAs");
+        Run(ActSaveCopyAs);
         QCOMPARE(ReadFile(copy), QByteArray("Zbc"));
         QCOMPARE(QString::fromStdString(Main->CurrentDocument()->FileName), original);
         QCOMPARE(Main->LastNotification(), QString("document copy created"));
@@ -447,7 +470,7 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("fromDisk");
         QTest::addColumn<int>("answer");
-        for (const char* command : {"ActSaveAs", "ActSaveCopyAs"})
+        for (const char* command : {ActSaveAs, ActSaveCopyAs})
             for (bool fromDisk : {false, true})
                 for (TDialogs::TAnswer answer : {TDialogs::Ok, TDialogs::Cancel})
                     QTest::addRow("%s-%s-%s", command, fromDisk ? "file" : "memory",
@@ -473,11 +496,11 @@ private slots:
                  QStringList{QuotedName(target) +
                              "already exists, all its content is about to be replaced"});
         QCOMPARE(ReadFile(target), replaced ? QByteArray("new content") : QByteArray("old"));
-        const bool moved = replaced && command == "ActSaveAs";
+        const bool moved = replaced && command == ActSaveAs;
         QCOMPARE(QString::fromStdString(Main->CurrentDocument()->FileName),
                  moved ? target : original);
         QCOMPARE(Main->Notifications.contains("document copy created"),
-                 replaced && command == "ActSaveCopyAs");
+                 replaced && command == ActSaveCopyAs);
         QVERIFY(Dialogs->Errors.isEmpty());
     }
 
@@ -492,7 +515,7 @@ private slots:
         fromDisk ? Main->OpenFileFromDiskStandard(original) : Main->OpenFileInMemory(original);
         Dialogs->FileNames = {Dir.filePath("no-such-folder/copy.bin")};
 
-        Run("ActSaveCopyAs");
+        Run(ActSaveCopyAs);
 
         QCOMPARE(Dialogs->Errors.size(), 1);
         QVERIFY(!Main->Notifications.contains("document copy created"));
@@ -501,10 +524,10 @@ private slots:
     void saveOfGeneratedDataAsksForAName() {
         auto stream = std::make_unique<TStateMemoryStream>();
         stream->Write("xyz", 3);
-        Main->RegisterDocument(std::move(stream), "new memory data 1", false);
+        Main->RegisterDocument(std::move(stream), "new memory data 1", TMainForm::dsNoFile);
         const QString target = Dir.filePath("generated.bin");
         Dialogs->FileNames = {target};
-        Run("ActSave");
+        Run(ActSave);
         QCOMPARE(ReadFile(target), QByteArray("xyz"));
         QCOMPARE(QString::fromStdString(Main->CurrentDocument()->FileName), target);
     }
@@ -513,10 +536,10 @@ private slots:
         Main->SetOctaroOptions(Main->OctaroOptions() | oPurgeHistoryOnSave);
         Main->OpenFileInMemory(MakeFile("purge.bin", QByteArray(4, '\0')));
         Type(Main->FocusedEditor(), "77");
-        Run("ActSave");
+        Run(ActSave);
         Main->UpdateActions();
-        QVERIFY(!Main->Action("ActUndo")->isEnabled());
-        QVERIFY(!Main->Action("ActPurgeHistory")->isEnabled());
+        QVERIFY(!Main->Action(ActUndo)->isEnabled());
+        QVERIFY(!Main->Action(ActPurgeHistory)->isEnabled());
     }
 
     void closingAsksForModifiedMemoryDocumentsOnly() {
@@ -525,23 +548,23 @@ private slots:
         Main->OpenFileInMemory(MakeFile("three.bin", QByteArray(4, '\0')));
         Type(Main->FocusedEditor(), "11");
         Dialogs->Answers = {TDialogs::Cancel};
-        Run("ActClose");
+        Run(ActClose);
         QCOMPARE(Main->DocumentCount(), 3);
         QVERIFY(Dialogs->Confirmations.last().endsWith(
             "\" has changed since last save, do you still whish to close it ?"));
         Dialogs->Answers = {TDialogs::Ok};
-        Run("ActClose");
+        Run(ActClose);
         QCOMPARE(Main->DocumentCount(), 2);
         QCOMPARE(Main->CurrentIndex(), 1); // the neighbour before it
-        Run("ActClose");                   // a file document: no question
+        Run(ActClose);                     // a file document: no question
         QCOMPARE(Dialogs->Confirmations.size(), 2);
         Main->ActivateDocument(0);
-        Run("ActClose");
+        Run(ActClose);
         QCOMPARE(Main->DocumentCount(), 0);
         QCOMPARE(Main->FocusedEditor()->Stream(), nullptr);
         QCOMPARE(Main->LastNotification(), QString("document closed"));
         Main->UpdateActions();
-        QVERIFY(!Main->Action("ActSave")->isEnabled());
+        QVERIFY(!Main->Action(ActSave)->isEnabled());
     }
 
     void closingTheWindowClosesEveryDocumentOrStops() {
@@ -558,7 +581,7 @@ private slots:
 
     void minimisingTakesTheFloatingWindowsAlong() {
         Main->Updater(); // Find, among others, docked: its window stays hidden
-        Main->Action("ActWidgetScreenSets")->trigger();
+        Main->Action(ActWidgetScreenSets)->trigger();
         TTemplateWidgetForm* floating = Main->WidgetWindow("ID_SCREEN");
         QVERIFY(floating->isVisible());
         QTest::mouseClick(Main->findChild<QToolButton*>("BtnMinimize"), Qt::LeftButton);
@@ -573,11 +596,11 @@ private slots:
         const QString path = MakeFile("existing.bin", "data");
         Dialogs->FileNames = {path};
         Dialogs->Answers = {TDialogs::Cancel};
-        Run("ActNewFile");
+        Run(ActNewFile);
         QCOMPARE(Main->DocumentCount(), 0);
         QCOMPARE(ReadFile(path), QByteArray("data"));
         Dialogs->FileNames = {path};
-        Run("ActNewFile");
+        Run(ActNewFile);
         QCOMPARE(Main->DocumentCount(), 1);
         QCOMPARE(ReadFile(path), QByteArray());
         QVERIFY(Dialogs->Confirmations.last().endsWith(
@@ -590,7 +613,7 @@ private slots:
         QVERIFY(!Main->OpenVolume(image, false, 512));
         QVERIFY(Main->OpenVolume(image, true, 512));
         QCOMPARE(Main->CurrentDocument()->GetSize(), 8 * 512);
-        Run("ActSaveAs");
+        Run(ActSaveAs);
         QCOMPARE(Dialogs->Infos.last(), Main->AppName() + " does not save volume or disk copies");
     }
 
@@ -663,7 +686,7 @@ private slots:
             Dialogs->Answers.push_back(TDialogs::TAnswer(answer));
 
         // action
-        viaWindow ? void(Main->close()) : Run("ActClose");
+        viaWindow ? void(Main->close()) : Run(ActClose);
 
         // check
         QCOMPARE(Dialogs->Confirmations.size() - asked, questions);
@@ -816,7 +839,7 @@ private slots:
     void findAndReplaceFromTheFindWidget() {
         Main->OpenFileInMemory(
             MakeFile("find.bin", QByteArray("\x00\x41\x07\x43\x41\x42\x43\x00", 8)));
-        Main->Action("ActWidgetFind")->trigger();
+        Main->Action(ActWidgetFind)->trigger();
         QWidget* find = Main->WidgetContent("ID_FIND");
         QVERIFY(find->isVisible());
         auto* text = find->findChild<QLineEdit*>("TxtFind");
@@ -825,12 +848,12 @@ private slots:
         auto* mask = find->findChild<QLineEdit*>("TxtBytemask");
         mask->selectAll();
         QTest::keyClicks(mask, "0x3F");
-        Run("ActFindNext");
+        Run(ActFindNext);
         QCOMPARE(Main->FocusedEditor()->SelStart(), 1);
         QCOMPARE(Main->FocusedEditor()->SelCount(), 3);
         QCOMPARE(Main->LastNotification(), QString("match found"));
         QTest::keyClicks(find->findChild<QLineEdit*>("TxtReplace"), "58");
-        Run("ActReplaceNext"); // from the caret just after the first match: the second one
+        Run(ActReplaceNext); // from the caret just after the first match: the second one
         QCOMPARE(DocumentBytes(), QByteArray("\x00\x41\x07\x43\x58\x00", 6));
         QCOMPARE(Main->LastNotification(), QString("match found and replaced"));
     }
@@ -843,7 +866,7 @@ private slots:
         QTest::keyClicks(find->findChild<QLineEdit*>("TxtFind"), "AB");
         find->findChild<QAbstractButton*>("ChkText")->click();
         find->findChild<QAbstractButton*>("ChkUni")->click();
-        Run("ActFindNext");
+        Run(ActFindNext);
         QCOMPARE(Main->FocusedEditor()->SelStart(), 2);
         QCOMPARE(Main->FocusedEditor()->SelCount(), 4);
         auto* address = find->findChild<QLineEdit*>("AddressField");
@@ -851,7 +874,7 @@ private slots:
         find->findChild<QAbstractButton*>("BtnGoto")->click();
         QCOMPARE(Main->FocusedEditor()->CaretPosition(), 6);
         Main->Search().SetFind("");
-        Run("ActFindNext");
+        Run(ActFindNext);
         QCOMPARE(Dialogs->Infos.last(),
                  QString("The string to find is empty, operation cancelled"));
     }
@@ -878,7 +901,7 @@ private slots:
         stream->SetSize(size);
         stream->SetPos(size - 2);
         stream->Write("\xAA\xBB", 2);
-        Main->RegisterDocument(std::move(stream), "long data", false);
+        Main->RegisterDocument(std::move(stream), "long data", TMainForm::dsNoFile);
         TStateStream* document = Main->CurrentDocument();
         Type(Main->FocusedEditor(), "11"); // a change Undo would take back
         Main->FocusedEditor()->SetSelCount(3);
@@ -900,7 +923,7 @@ private slots:
         };
 
         // action
-        Run("ActFindNext");
+        Run(ActFindNext);
 
         // check
         QVERIFY(!Main->OnProgress); // the input came while the search ran
@@ -932,7 +955,7 @@ private slots:
 
     void ctrlCInATextBoxCopiesItsWholeText() {
         Main->OpenFileInMemory(MakeFile("ctrlc.bin", QByteArray(4, '\x10')));
-        Main->Action("ActWidgetFind")->trigger();
+        Main->Action(ActWidgetFind)->trigger();
         QWidget* find = Main->WidgetContent("ID_FIND");
         auto* box = find->findChild<QLineEdit*>("TxtFind");
         QApplication::setActiveWindow(find->window());
@@ -984,7 +1007,7 @@ private slots:
             QVERIFY2(Main->LeftDockArea()->HasWidget(id), id);
         QVERIFY(Main->RightDockArea()->HasWidget("ID_DOC"));
         QVERIFY(!Main->WidgetWindow("ID_FIND")->isVisible()); // docked: its window stays hidden
-        Main->Action("ActWidgetFind")->trigger();
+        Main->Action(ActWidgetFind)->trigger();
         QVERIFY(!Main->WidgetWindow("ID_FIND")->isVisible());
     }
 
@@ -1068,7 +1091,7 @@ private slots:
 
     void screenSetsAreSavedByNameAndLoadedBack() {
         Main->Updater();
-        Main->Action("ActWidgetScreenSets")->trigger();
+        Main->Action(ActWidgetScreenSets)->trigger();
         auto* form = qobject_cast<TScreenSetsWidgetForm*>(Main->WidgetContent("ID_SCREEN"));
         QVERIFY(form->isVisible());
         QVERIFY(!form->BtnSave->isEnabled());
@@ -1128,8 +1151,8 @@ private slots:
     }
 
     // Each of the three menus shows its commands in the designed order with the shortcuts in
-    // force (the commands that have no widget yet left out), and opens on a plain left press
-    // on its button, closing the other two.
+    // force (the hidden commands left out), and opens on a plain left press on its button,
+    // closing the other two.
     void theCaptionBarMenusFollowTheActions() {
         const struct {
             const char* Button;
@@ -1190,15 +1213,99 @@ private slots:
         }
     }
 
+    void theEditorCacheKeepsTheViewOfEachClosedFile_data() {
+        QTest::addColumn<bool>("withCache");
+        QTest::newRow("cache") << true;
+        QTest::newRow("none") << false;
+    }
+    // A file closed with its own view opens again with it, from memory or from disk; a new
+    // file made over it starts with the default view. Without a cache every file does.
+    void theEditorCacheKeepsTheViewOfEachClosedFile() {
+        QFETCH(bool, withCache);
+        auto cache = std::make_unique<TMemoryEditorCache>();
+        const TMemoryEditorCache& kept = *cache;
+        if (withCache) Main->SetEditorCache(std::move(cache));
+        const QString path = MakeFile("view.bin", QByteArray(64, '\x11'));
+        TvgHexEditor* editor = Main->FocusedEditor();
+        Main->OpenFileInMemory(path);
+        editor->ApplyLayout({8, 2, 2.0f, 5.0f, 8.0f});
+        editor->SetCaretPosition(5);
+        editor->SetSelCount(3);
+        Run(ActClose);
+
+        // action
+        Main->OpenFileFromDiskStandard(path);
+
+        // check
+        QCOMPARE(editor->Layout().BytesPerGroup, withCache ? 2 : 1);
+        QCOMPARE(editor->CaretPosition(), withCache ? 5 : 0);
+        QCOMPARE(editor->SelCount(), withCache ? 3 : 0);
+        if (withCache) QCOMPARE(kept.Views.keys(), QStringList{path});
+
+        // action: a new file over the cached one
+        Run(ActClose);
+        Dialogs->FileNames = {path};
+        Run(ActNewFile);
+
+        // check
+        QCOMPARE(Main->DocumentCount(), 1);
+        QCOMPARE(editor->Layout().BytesPerGroup, 1);
+        QCOMPARE(editor->CaretPosition(), 0);
+    }
+
+    void theRecentListsTakeFilesAndSearches_data() {
+        QTest::addColumn<bool>("withLists");
+        QTest::newRow("lists") << true;
+        QTest::newRow("none") << false;
+    }
+    // Opened and new files go first in the recent files, volumes never; a search its text
+    // first in the searches, a replacement its text first in the replacements. Without the
+    // lists the same commands run as well.
+    void theRecentListsTakeFilesAndSearches() {
+        QFETCH(bool, withLists);
+        TMainForm::TRecentLists lists{std::make_unique<TRecordedRecentList>(),
+                                      std::make_unique<TRecordedRecentList>(),
+                                      std::make_unique<TRecordedRecentList>()};
+        const auto& files = static_cast<const TRecordedRecentList&>(*lists.FileMRU);
+        const auto& finds = static_cast<const TRecordedRecentList&>(*lists.FindMRU);
+        const auto& replaces = static_cast<const TRecordedRecentList&>(*lists.ReplaceMRU);
+        if (withLists) Main->SetRecentLists(std::move(lists));
+        const QString volume = MakeFile("recent.img", QByteArray(8 * 512, '\0'));
+        const QString inMemory = MakeFile("memory.bin", "  ");
+        const QString fromDisk = MakeFile("disk.bin", "2");
+        const QString created = Dir.filePath("created.bin");
+
+        // action
+        Main->OpenVolume(volume, true, 512);
+        Main->OpenFileInMemory(inMemory);
+        Main->OpenFileFromDiskStandard(fromDisk);
+        Dialogs->FileNames = {created};
+        Run(ActNewFile);
+        Main->ActivateDocument(1);
+        Main->Search().SetFind("20");
+        Run(ActFindNext);
+        Main->Search().SetReplace("21");
+        Run(ActReplaceNext);
+
+        // check
+        QCOMPARE(Main->DocumentCount(), 4);
+        QCOMPARE(Main->LastNotification(), QString("match found and replaced"));
+        if (!withLists) return;
+        QCOMPARE(files.Inserted,
+                 QStringList({"0: " + inMemory, "0: " + fromDisk, "0: " + created}));
+        QCOMPARE(finds.Inserted, QStringList({"0: 20", "0: 20"}));
+        QCOMPARE(replaces.Inserted, QStringList{"0: 21"});
+    }
+
     void aDocumentJustOpenedHasNoHistory() {
         const QByteArray bytes("\x10\x20\x30", 3);
         Main->OpenFileInMemory(MakeFile("fresh.bin", bytes));
         Main->UpdateActions();
         QCOMPARE(Main->CurrentDocument()->UndoList().Count(), 0);
-        QVERIFY(!Main->Action("ActPurgeHistory")->isEnabled());
+        QVERIFY(!Main->Action(ActPurgeHistory)->isEnabled());
         Type(Main->FocusedEditor(), "41"); // the first edit can still be undone
         while (Main->FocusedEditor()->CanUndo())
-            Run("ActUndo");
+            Run(ActUndo);
         QCOMPARE(DocumentBytes(), bytes);
     }
 
@@ -1210,15 +1317,15 @@ private slots:
 
     void selectAllAndPurge() {
         Main->OpenFileInMemory(MakeFile("all.bin", QByteArray(40, '\x01')));
-        Run("ActSelAll");
+        Run(ActSelAll);
         QCOMPARE(Main->FocusedEditor()->SelStart(), 0);
         QCOMPARE(Main->FocusedEditor()->SelCount(), 40);
         Type(Main->FocusedEditor(), "99");
         Dialogs->Answers = {TDialogs::Cancel};
-        Run("ActPurgeHistory");
+        Run(ActPurgeHistory);
         QVERIFY(Main->CurrentDocument()->UndoList().Count() > 0);
         Dialogs->Answers = {TDialogs::Ok};
-        Run("ActPurgeHistory");
+        Run(ActPurgeHistory);
         QCOMPARE(Main->CurrentDocument()->UndoList().Count(), 0);
         QCOMPARE(Main->LastNotification(), QString("history cleared"));
     }

@@ -1,0 +1,19 @@
+// The view of each file as the editor last showed it, kept by file name from one run to the
+// next, so that a file opened again comes back as it was left.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace octaro {
+
+class TEditorCache {
+public:
+    virtual ~TEditorCache() = default;
+    // Replaces `viewState` by the view kept for `fileName`; leaves it alone when none is kept.
+    virtual void LoadCachedView(const QString& fileName, QByteArray& viewState) = 0;
+    // Keeps `viewState` as the view of `fileName`, in place of the one kept before.
+    virtual void SaveCachedView(const QString& fileName, const QByteArray& viewState) = 0;
+};
+
+} // namespace octaro

@@ -1,0 +1,42 @@
+// The ids of the main window's actions. An action's id is its name: menus, widgets, shortcuts
+// and tests reach an action through these constants, so a misspelt id does not compile.
+#pragma once
+
+namespace octaro {
+
+// documents
+inline constexpr char ActNewMemory[] = "ActNewMemory";
+inline constexpr char ActNewFile[] = "ActNewFile";
+inline constexpr char ActOpenFileMemory[] = "ActOpenFileMemory";
+inline constexpr char ActOpenFileStandard[] = "ActOpenFileStandard";
+inline constexpr char ActOpenFileAdvanced[] = "ActOpenFileAdvanced";
+inline constexpr char ActOpenDisk[] = "ActOpenDisk";
+inline constexpr char ActSave[] = "ActSave";
+inline constexpr char ActSaveAs[] = "ActSaveAs";
+inline constexpr char ActSaveCopyAs[] = "ActSaveCopyAs";
+inline constexpr char ActClose[] = "ActClose";
+inline constexpr char ActShellExecute[] = "ActShellExecute";
+inline constexpr char ActCloseApp[] = "ActCloseApp";
+
+// editing
+inline constexpr char ActCopy[] = "ActCopy";
+inline constexpr char ActCut[] = "ActCut";
+inline constexpr char ActPaste[] = "ActPaste";
+inline constexpr char ActUndo[] = "ActUndo";
+inline constexpr char ActRedo[] = "ActRedo";
+inline constexpr char ActPurgeHistory[] = "ActPurgeHistory";
+inline constexpr char ActSelAll[] = "ActSelAll";
+
+// find and replace
+inline constexpr char ActFindNext[] = "ActFindNext";
+inline constexpr char ActReplaceNext[] = "ActReplaceNext";
+
+// tool widgets and screen sets
+inline constexpr char ActWidgetFile[] = "ActWidgetFile";
+inline constexpr char ActWidgetEdit[] = "ActWidgetEdit";
+inline constexpr char ActWidgetDocs[] = "ActWidgetDocs";
+inline constexpr char ActWidgetFind[] = "ActWidgetFind";
+inline constexpr char ActWidgetScreenSets[] = "ActWidgetScreenSets";
+inline constexpr char ActDefaultScreenSet[] = "ActDefaultScreenSet";
+
+} // namespace octaro
