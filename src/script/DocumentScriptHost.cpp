@@ -50,7 +50,12 @@ void TDocumentScriptHost::Operate(TQuillet& engine, TStateStream& stream, int32_
     const int32_t size = item(hvDATASIZE);
     // the script's own bytes for the edits that take some
     const auto source = [&] { return engine.ScriptBytes(uint32_t(item(hvDATAADDRESS)), size); };
-    switch (value & 0x7F) {
+    // the oldest row of a journal cannot be undone: an empty one first takes the position as its
+    // base, so that a script's first journalled change can be
+    const int op = value & 0x7F;
+    const bool edits = op == doSeek || op == doOverwrite || op == doInsert || op == doDelete;
+    if (journal && edits && stream.UndoList().Count() == 0) stream.SeekState(0, soCurrent, true);
+    switch (op) {
     case doSeek:
         stream.SeekState(item(hvPOSITION), soBeginning, journal);
         break;

@@ -54,6 +54,10 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     Editor1->viewport()->setAcceptDrops(true);
     CreateActions();
     FFindCommands = std::make_unique<TFindCommands>(*this, FSearch);
+    FScriptDialogs = std::make_unique<TStandardScriptDialogs>();
+    FScriptHost = std::make_unique<TOctaroScriptHost>(
+        *Editor1, [this] { return CurrentDocument(); }, *FScriptDialogs,
+        [this](const QString& text) { ShowError(text); }, FFolders);
     connect(Action(ActFindNext), &QAction::triggered, this,
             [this] { FFindCommands->FindNext(*Editor1); });
     connect(Action(ActReplaceNext), &QAction::triggered, this,
@@ -342,6 +346,10 @@ bool TMainForm::event(QEvent* event) {
         return true;
     }
     return QMainWindow::event(event);
+}
+
+void TMainForm::RunScriptFile(const QString& fileName) {
+    FScriptHost->RunScriptFile(fileName);
 }
 
 } // namespace octaro

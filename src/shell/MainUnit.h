@@ -11,6 +11,7 @@
 #include "HexMetrics.h"
 #include "KeyboardState.h"
 #include "Main_CommonTypes.h"
+#include "OctaroScriptHost.h"
 #include "RecentList.h"
 #include "SearchStruct.h"
 
@@ -55,6 +56,9 @@ public:
     // The index of the document the editor shows, -1 without one.
     int CurrentIndex() const { return FDocuments->CurrentIndex(); }
     TStateStream* CurrentDocument() const { return FDocuments->Current(); }
+    // Runs a script file against the current document; the engine is reset after the run.
+    void RunScriptFile(const QString& fileName);
+    TOctaroScriptHost& ScriptHost() { return *FScriptHost; }
     // Where a document comes from decides what the editor cache and the recent files have to
     // do with it: an opened file has both, a new file only the recent files, generated data and
     // volumes neither.
@@ -212,6 +216,9 @@ private:
     TvgDockArea* FLeftDockArea = nullptr;
     TvgDockArea* FRightDockArea = nullptr;
     TAppFolders FFolders;
+    // after the folders and the editor it reads: it goes first
+    std::unique_ptr<TScriptDialogs> FScriptDialogs;
+    std::unique_ptr<TOctaroScriptHost> FScriptHost;
     TNotifier* FNotifier = nullptr;
     TWaitLayer* FWaitLayer = nullptr;
 };

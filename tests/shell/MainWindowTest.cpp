@@ -1309,6 +1309,19 @@ private slots:
         QCOMPARE(DocumentBytes(), bytes);
     }
 
+    void aScriptRunsAgainstTheCurrentDocument() {
+        Main->OpenFileInMemory(MakeFile("scripted.bin", "ABCD"));
+        const QString script = MakeFile(
+            "delete.q", "SCRIPT/\r\nDECLARATION\r\nIMPLEMENTATION\r\nMov(2, SCRIPT.DATASIZE)\r\n"
+                        "Mov(1, SCRIPT.CREATEUNDO)\r\n"
+                        "CallHostProc(SCRIPT.OP_DISPATCHER, SCRIPT.OP_DELETE)\r\nSCRIPT\\");
+        Main->RunScriptFile(script);
+        QCOMPARE(DocumentBytes(), QByteArray("CD"));
+        QVERIFY(Dialogs->Errors.isEmpty());
+        Run(ActUndo);
+        QCOMPARE(DocumentBytes(), QByteArray("ABCD"));
+    }
+
     void anEditTheDocumentRefusesIsShownAsAnError() {
         Main->OpenFileInMemory(MakeFile("refusing.bin", QByteArray(8, '\x01')));
         emit Main->FocusedEditor()->OnEditRefused("The change could not be made: out of memory");

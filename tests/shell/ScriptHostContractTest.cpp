@@ -346,9 +346,17 @@ void ScriptHostContractTest::sameOutcomeOnBothHosts() {
     QCOMPARE(ErrorLines(run->Engine(), FFolders.AppDataPath), c.Log);
     QCOMPARE(run->Reports(), c.Reports);
     QCOMPARE(Bytes(run->Document()), c.Bytes.isNull() ? c.Setup.Bytes : c.Bytes);
-    QCOMPARE(run->Document().UndoList().Count() - journal, c.Journal);
+    // a journal that was empty takes the position as its base row first
+    const int base = journal == 0 && c.Journal > 0 ? 1 : 0;
+    QCOMPARE(run->Document().UndoList().Count() - journal, c.Journal + base);
     QCOMPARE(run->Selection(), c.Selection.isNull() ? selection : c.Selection);
     QCOMPARE(Items(run->Engine(), c.Items), c.Items);
+    // and every journalled change can be undone, the first one included
+    if (c.Journal > 0) {
+        while (run->Document().Undo()) {
+        }
+        QCOMPARE(Bytes(run->Document()), c.Setup.Bytes);
+    }
 }
 
 QTEST_MAIN(ScriptHostContractTest)
