@@ -3,8 +3,10 @@
 #include "library/Domains.h"
 #include "library/FamilyRegistry.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace octaro::script {
 
@@ -13,7 +15,9 @@ void ThrowFault(const char* message) {
 }
 
 void TGoto::Execute() {
-    Result = Get<tcSINT32>(Args[0]) - BlockLength;
+    // a distance below the lowest SINT32 is still a jump before the list, and faults as one
+    const int64_t distance = int64_t(Get<tcSINT32>(Args[0])) - BlockLength;
+    Result = int32_t(std::max<int64_t>(distance, INT32_MIN));
 }
 
 namespace {
