@@ -160,6 +160,8 @@ TEST(LibraryFactories, DeriveClassNamesAndRefuseOtherTypes) {
         {kwMOV, {7, 8}, "TMov78"},
         {kwISOVEREQU, {6, 4}, "TOverOrEqu64"},
         {kwISINRANGE, {0, 6, 0}, "TInRange060"},
+        {kwISNOTINRANGE, {0, 6, 0}, nullptr},
+        {kwWHILENOTINRANGE, {0, 6, 0}, "TWhiNotInRange060"},
         {kwWHILEINRANGE, {5, 5, 5}, "TWhiInRange555"},
         {kwNEG, {0}, nullptr},
         {kwDEBUGBREAK, {0, 1, 0}, nullptr},

@@ -57,9 +57,11 @@ void AddRelation(TFamilyRegistry& r, int keyword, const char* family) {
 
 template <bool Outside, uint8_t Kind>
 void AddRange(TFamilyRegistry& r, int keyword, const char* family) {
+    // the UINT8, FLOAT32, UINT8 member serves every range but the ISNOTINRANGE test
+    static constexpr bool With060 = !Outside || Kind != fkTest;
     static constexpr auto table = MemberTable<343>([](auto i) {
         constexpr uint8_t mn = i / 49, mx = i / 7 % 7, a = i % 7;
-        if constexpr (Rule265(mn, mx, a) || (mn == 0 && mx == 6 && a == 0))
+        if constexpr (Rule265(mn, mx, a) || (mn == 0 && mx == 6 && a == 0 && With060))
             return Member<TRange<Outside, Kind, mn, mx, a>, mn, mx, a>();
         else
             return TMemberEntry{};
