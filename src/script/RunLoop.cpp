@@ -176,8 +176,9 @@ int32_t TRuntime::Handle(TCodeList& list, int32_t object, int32_t sub, int32_t p
         return f.BlockLength + 1;
     }
     case fkDebugBreak:
+        // the whole length from here lands beyond every block, so no enclosing loop goes on
         if (Host && Host->DebugBreak(*Engine, object, sub, p))
-            return int32_t(list.Functions.size()) - p;
+            return int32_t(list.Functions.size());
         return 1;
     case fkJump:
         f.Execute();

@@ -71,18 +71,36 @@ TEST(EngineRun, HostCallbackStoresReasonAndSenderThenRuns) {
 }
 
 TEST(EngineRun, TheHostsDebugBreakMaySkipTheRestOfTheList) {
-    test::TTestHost host;
-    TQuillet engine(&host);
-    ASSERT_TRUE(
-        engine.Compile(MainObject({"VAR SINT32 A;"}, {"Inc(A)", "DebugBreak(A, A, A)", "Inc(A)"})));
-    std::vector<int> breaks;
-    host.OnBreak = [&](int o, int s, int p) {
-        breaks.insert(breaks.end(), {o, s, p});
-        return true;
+    struct TRow {
+        const char* Name;
+        std::string Script;
+        std::vector<int> Breaks; // object, sub and position of each break
+        int32_t A;
     };
-    EXPECT_TRUE(engine.RunMain());
-    EXPECT_EQ(breaks, (std::vector<int>{0, 0, 1}));
-    EXPECT_EQ(Value(engine, "SCRIPT.A"), 1);
+    const TRow rows[] = {
+        {"plain",
+         MainObject({"VAR SINT32 A;"}, {"Inc(A)", "DebugBreak(A, A, A)", "Inc(A)"}),
+         {0, 0, 1},
+         1},
+        // a loop whose block ends the list must not take the skip for the end of one pass
+        {"loop at the end",
+         MainObject({"VAR SINT32 A;"}, {"Inc(A)", "For(1, 3)", "DebugBreak(A, A, A)"}),
+         {0, 0, 2},
+         1},
+    };
+    for (const TRow& row : rows) {
+        test::TTestHost host;
+        TQuillet engine(&host);
+        ASSERT_TRUE(engine.Compile(row.Script));
+        std::vector<int> breaks;
+        host.OnBreak = [&](int o, int s, int p) {
+            breaks.insert(breaks.end(), {o, s, p});
+            return true;
+        };
+        EXPECT_TRUE(engine.RunMain());
+        EXPECT_EQ(breaks, row.Breaks) << row.Name;
+        EXPECT_EQ(Value(engine, "SCRIPT.A"), row.A) << row.Name;
+    }
 }
 
 TEST(EngineRun, ParseAloneDoesNotRun) {
