@@ -131,7 +131,8 @@ private:
     std::vector<TSlots> ArgumentsByFunction(const TObjectLayer& layer) const {
         std::vector<TSlots> args(size_t(layer.FunctionCount));
         for (const TObjectLayerItem& item : layer.ObjectItem) {
-            if (item.ItemKind != ikFunctArg) continue;
+            // arguments written before the layer's first function belong to none
+            if (item.ItemKind != ikFunctArg || item.IntegerField0 < 0) continue;
             const size_t f = size_t(item.IntegerField0), n = size_t(item.IntegerField1);
             if (f >= args.size() || item.IntegerField2 < 0) throw std::out_of_range("argument");
             // a 21st argument can only make the count too large
