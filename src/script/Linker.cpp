@@ -46,7 +46,8 @@ public:
         std::copy(numeric.begin(), numeric.end(), FRuntime.Memory.begin());
         FRuntime.Strings = FPool.StringData;
         uint8_t* memLo = FRuntime.Memory.data();
-        uint8_t* memHi = memLo + numeric.size();
+        // the spare bytes belong to the block: a value passed as 32 bits may reach into them
+        uint8_t* memHi = memLo + FRuntime.Memory.size();
         auto* strLo = reinterpret_cast<uint8_t*>(FRuntime.Strings.data());
         auto* strHi = strLo + FRuntime.Strings.size() * sizeof(std::string);
         FRuntime.DataTable.resize(FPool.SharedItem.size());

@@ -370,6 +370,24 @@ TEST_F(Plugin, HostCallLinksToAProcedureOfItsValues) {
     EXPECT_TRUE(HostCalls[1].Values.empty());
 }
 
+// A narrow value still travels as 32 bits; as the last item of the data memory it takes the
+// spare bytes behind it, which belong to the data memory's block.
+TEST_F(Plugin, ANarrowLastItemReachesTheHost) {
+    for (const char* type : {"UINT8", "SINT16"}) {
+        HostCalls.clear();
+        const std::string declaration = std::string("VAR ") + type + " LAST;";
+        ASSERT_TRUE(Engine.Compile(
+            MainObject({declaration},
+                       {"Mov(SCRIPT.OP_READ, LAST)", "CallHostProc(SCRIPT.OP_DISPATCHER, LAST)"})));
+        // action
+        EXPECT_TRUE(Engine.RunMain()) << type;
+        // check
+        ASSERT_EQ(HostCalls.size(), 1u) << type;
+        EXPECT_EQ(HostCalls[0].Values.at(0) & 0x7F, 1) << type;
+        Engine.Reset();
+    }
+}
+
 TEST(PluginCommandLine, DocumentOperationStopsTheRun) {
     std::ostringstream out, err;
     const int code = quillet::RunText(
