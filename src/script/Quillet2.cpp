@@ -8,6 +8,7 @@
 #include "library/TypeAccess.h"
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 
@@ -68,6 +69,8 @@ void TQuillet::Reset() {
     FFault.reset();
     // the functions point into the data table: they go first
     FRuntime.Clear();
+    FRuntime.Generators.Reseed(
+        uint32_t(std::chrono::system_clock::now().time_since_epoch().count()));
     FScriptLayer.Clear();
     FLog.Reset();
     FTokens.clear();

@@ -1,5 +1,7 @@
 #include "RunPreparation.h"
 
+#include "library/RuntimeFunction.h"
+
 #include <algorithm>
 
 namespace octaro::script {
@@ -63,6 +65,7 @@ void PrepareRun(TRuntime& runtime) {
                 for (TArgRef& a : f.Args)
                     SetFastPaths(a, zero);
                 if (IsLoop(f)) MarkSimpleBlock(list, p);
+                if (auto* r = dynamic_cast<TRuntimeFunction*>(&f)) r->Runtime = &runtime;
             }
 }
 

@@ -4,6 +4,7 @@
 
 #include "Plugins.h"
 #include "Runtime.h"
+#include "library/Generators.h"
 
 #include <cstdlib>
 #include <memory>
@@ -69,6 +70,8 @@ public:
     // The engine and its host, which the debug break and the host calls go to; Clear keeps them.
     TQuillet* Engine = nullptr;
     TScriptHost* Host = nullptr;
+    // RND and RNDALT draw from these; the engine reseeds them at every reset
+    TGenerators Generators;
 
     void Clear();
     // Null when no layer filled that entry.

@@ -87,16 +87,28 @@ struct TOpMod {
     }
 };
 
-template <class Op>
-void AddFamily(TFamilyRegistry& r, int keyword, const char* family) {
+// Every member of a family under the 265-member rule: F<a, b, d> for each suffix.
+template <template <uint8_t, uint8_t, uint8_t> class F>
+void Add265(TFamilyRegistry& r, int keyword, const char* family) {
     static constexpr auto table = MemberTable<343>([](auto i) {
         constexpr uint8_t a = i / 49, b = i / 7 % 7, d = i % 7;
         if constexpr (Rule265(a, b, d))
-            return Member<TArith<Op, a, b, d>, a, b, d>();
+            return Member<F<a, b, d>, a, b, d>();
         else
             return TMemberEntry{};
     });
     r.AddTable(keyword, family, table);
+}
+
+template <class Op>
+struct TArithOf {
+    template <uint8_t A, uint8_t B, uint8_t D>
+    using T = TArith<Op, A, B, D>;
+};
+
+template <class Op>
+void AddFamily(TFamilyRegistry& r, int keyword, const char* family) {
+    Add265<TArithOf<Op>::template T>(r, keyword, family);
 }
 
 void RegisterAddSub(TFamilyRegistry& r);

@@ -27,6 +27,8 @@ const TFamilyRegistry& TFamilyRegistry::Instance() {
         RegisterTests(*r);
         RegisterLoops(*r);
         RegisterPlugCalls(*r);
+        RegisterChecksums(*r);
+        RegisterRandom(*r);
         return r;
     }();
     return *registry;

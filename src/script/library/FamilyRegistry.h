@@ -126,5 +126,7 @@ void RegisterTests(TFamilyRegistry& r);
 void RegisterLoops(TFamilyRegistry& r);
 void RegisterFlow(TFamilyRegistry& r);
 void RegisterPlugCalls(TFamilyRegistry& r);
+void RegisterChecksums(TFamilyRegistry& r);
+void RegisterRandom(TFamilyRegistry& r);
 
 } // namespace octaro::script
