@@ -136,8 +136,10 @@ TEST(RandomMembers, DrawsStayInTheirRange) {
         } else {
             EXPECT_LE(high, row.Highest) << row.Name;
             // a wide range is not covered to its ends by a few draws
-            if (row.Highest - row.Lowest < 10) EXPECT_EQ(high, row.Highest) << row.Name;
-            if (row.Highest - row.Lowest < 10) EXPECT_EQ(low, row.Lowest) << row.Name;
+            if (row.Highest - row.Lowest < 10) {
+                EXPECT_EQ(high, row.Highest) << row.Name;
+                EXPECT_EQ(low, row.Lowest) << row.Name;
+            }
         }
     }
 }
