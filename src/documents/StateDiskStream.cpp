@@ -155,6 +155,13 @@ int32_t TStateDiskStream::Write(const void* buffer, int32_t count) {
 
 int64_t TStateDiskStream::ReadBlock(int64_t pos, uint8_t* buffer, int64_t count) {
     count = std::clamp<int64_t>(count, 0, FSize - pos);
+    // a paint reads the rows around the caret, whose cluster is in the window: no need to open
+    // the volume for them
+    if (FLoadedWindowPos >= 0 && pos >= FLoadedWindowPos &&
+        pos + count <= FLoadedWindowPos + int64_t(FClusterSize)) {
+        std::memcpy(buffer, FCache.get() + (pos - FLoadedWindowPos), size_t(count));
+        return count;
+    }
     TFile volume = OpenVolumeForRead(FVolumePath);
     if (!volume.IsValid() || volume.ReadAt(pos, buffer, size_t(count)) != count)
         return Transfer(pos, buffer, count, false);
