@@ -10,8 +10,12 @@ namespace octaro::script {
 
 namespace {
 
-// Calls nest on the native stack; this keeps a runaway recursion from overflowing it.
-constexpr int MaxCallDepth = 1000;
+// Calls and loop blocks nest in the run state, on the heap; these bounds stop a runaway
+// recursion with a fault long before memory runs out. A plug-in's callback nests on the native
+// stack, through the plug-in's own frames, so its bound is much lower.
+constexpr size_t MaxCallDepth = 1'000'000;
+constexpr size_t MaxBlockDepth = 16'000'000;
+constexpr int MaxNativeDepth = 1000;
 
 // the low byte decides, as the tests store 0 or 1
 inline bool True(int32_t result) {
@@ -44,7 +48,7 @@ void TRuntime::Clear() {
     Strings.clear();
     Memory.clear();
     FBlocks.clear();
-    FDepth = 0;
+    FNativeDepth = 0;
 }
 
 TCodeList* TRuntime::List(int32_t object, int32_t sub) {
@@ -60,66 +64,98 @@ uint32_t TRuntime::ScriptAddress(const uint8_t* at) const {
     return MemoryBase + uint32_t(a - lo);
 }
 
-// A plug-in's host callback runs the main list again inside a call: such a run nests like a call,
-// so a plug-in that always calls back stops at the same depth.
+// A plug-in's host callback runs the main list again inside a call: such a run nests on the native
+// stack, so a plug-in that always calls back stops at a fixed depth.
 void TRuntime::Run(int32_t object, int32_t sub) {
     TCodeList* list = List(object, sub);
     if (!list) return; // a text without that object runs nothing
-    if (FDepth >= MaxCallDepth) throw TScriptFault("Calls nested too deeply", {});
-    const TNesting nesting(FDepth);
-    RunList(*list, object, sub);
-}
-
-// Runs `run`; a fault it raises is reported at the position `at` holds by then.
-template <class F>
-auto TRuntime::Located(const TCodeList& list, const int32_t& at, F run) {
+    if (FNativeDepth >= MaxNativeDepth) throw TScriptFault("Calls nested too deeply", {});
+    const TNesting nesting(FNativeDepth);
+    TRunState state{list, object, sub};
     try {
-        return run();
+        RunLists(state);
     } catch (const TRunFault& fault) {
-        Locate(list, at, fault.what());
+        Locate(*state.List, state.Q, fault.what());
     } catch (const std::bad_alloc&) {
-        Locate(list, at, "Out of memory");
+        Locate(*state.List, state.Q, "Out of memory");
     }
 }
 
-int32_t TRuntime::RunList(TCodeList& list, int32_t object, int32_t sub) {
-    return RunRange(list, object, sub, 0, int32_t(list.Functions.size()) - 1);
+// Runs list after list as calls enter and leave them. Loops and calls keep their state in
+// TRunState, never on the native stack, so neither deep nesting nor backward jumps out of loops
+// can overflow it; a fault is located at the list and position the state holds.
+void TRuntime::RunLists(TRunState& s) {
+    for (;;) {
+        if (!RunRanges(s)) continue; // a call: its callee runs now
+        // the list ended: back to its caller
+        if (s.Calls.empty()) return;
+        const TCallFrame& caller = s.Calls.back();
+        s.List = caller.List;
+        s.Object = caller.Object;
+        s.Sub = caller.Sub;
+        s.Q = caller.Return;
+        s.Calls.pop_back();
+    }
 }
 
-// Runs the block after the head at p and returns where the run went on.
-int32_t TRuntime::RunBlock(TCodeList& list, int32_t object, int32_t sub, int32_t p) {
-    return RunRange(list, object, sub, p + 1, p + list.Functions[size_t(p)]->BlockLength);
+int32_t TRuntime::TRunState::InnermostLast() const {
+    const size_t base = Calls.empty() ? 0 : Calls.back().Blocks;
+    if (Blocks.size() > base) return Blocks.back().Last;
+    return int32_t(List->Functions.size()) - 1;
 }
 
-// Runs from `first` while the position stays within first..last. Plain functions and tests, most
-// of a script, run here without a handler: a test's block follows it, so a true test just goes
-// on into it. A fault of theirs is located here too.
-int32_t TRuntime::RunRange(TCodeList& list, int32_t object, int32_t sub, int32_t first,
-                           int32_t last) {
-    const auto& functions = list.Functions;
-    last = std::min(last, int32_t(functions.size()) - 1);
-    int32_t q = first;
-    Located(list, q, [&] {
-        // a backward GOTO may take q before `first`: the run goes on from there
-        while (q <= last) {
-            TFunction& f = *functions[size_t(q)];
-            if (f.Kind <= fkTest)
-                q += Advance(f);
-            else
-                q += Step(list, object, sub, q);
+// Runs the current list until it ends: each loop block is a frame of the state, and the run goes
+// on while the position stays within the innermost one. Plain functions and tests, most of a
+// script, run straight here: a test's block follows it, so a true test just goes on into it.
+// False when a call made its callee's list the current one.
+bool TRuntime::RunRanges(TRunState& s) {
+    s.Last = s.InnermostLast();
+    for (;;) {
+        const auto& functions = s.List->Functions;
+        while (s.Q <= s.Last) {
+            TFunction& f = *functions[size_t(s.Q)];
+            if (f.Kind <= fkTest) [[likely]]
+                s.Q += Advance(f);
+            else if (!Step(s, f))
+                return false;
         }
-    });
-    return q;
+        const size_t base = s.Calls.empty() ? 0 : s.Calls.back().Blocks;
+        if (s.Blocks.size() == base) return true;
+        EndPass(s);
+    }
+}
+
+// The innermost loop's pass ended at the position the state holds: the next pass, or the end of
+// the loop. A jump beyond the block's end ends the loop and the run goes on where it landed.
+void TRuntime::EndPass(TRunState& s) {
+    TBlockFrame& b = s.Blocks.back();
+    if (s.Q == b.Last + 1) {
+        if (b.Passes > 0) {
+            --b.Passes;
+            s.Q = b.Head + 1;
+            return;
+        }
+        if (b.Passes < 0) {
+            TFunction& head = *s.List->Functions[size_t(b.Head)];
+            s.Q = b.Head; // where a fault of the head is reported
+            head.Execute();
+            s.Q = True(head.Result) ? b.Head + 1 : b.Last + 1;
+            if (True(head.Result)) return;
+        }
+    }
+    s.Blocks.pop_back();
+    s.Last = s.InnermostLast();
 }
 
 // Every pass of a loop whose block holds only plain functions and tests, so nothing in it can
-// leave the block: the passes run back to back.
-void TRuntime::RunSimpleLoop(TCodeList& list, int32_t p) {
+// leave the block: the passes run back to back. `at` follows the position for a fault.
+void TRuntime::RunSimpleLoop(TCodeList& list, int32_t& at) {
     // read once: nothing a plain function or a test does can change the list
     const std::unique_ptr<TFunction>* const functions = list.Functions.data();
+    const int32_t p = at;
     TFunction& head = *functions[size_t(p)];
     const int32_t first = p + 1, last = p + head.BlockLength;
-    int32_t q = p;
+    int32_t& q = at;
     const auto runPass = [&] {
         if (head.PlainBlock) {
             for (q = first; q <= last; ++q)
@@ -129,70 +165,63 @@ void TRuntime::RunSimpleLoop(TCodeList& list, int32_t p) {
                 q += Advance(*functions[size_t(q)]);
         }
     };
-    Located(list, q, [&] {
-        head.Execute();
-        if (head.Kind == fkCountedLoop) {
-            for (int64_t pass = int64_t(head.Result); pass >= 0; --pass)
-                runPass();
-        } else {
-            while (True(head.Result)) {
-                runPass();
-                q = p;
-                head.Execute();
-            }
+    head.Execute();
+    if (head.Kind == fkCountedLoop) {
+        for (int64_t pass = int64_t(head.Result); pass >= 0; --pass)
+            runPass();
+    } else {
+        while (True(head.Result)) {
+            runPass();
+            q = p;
+            head.Execute();
         }
-    });
-}
-
-// The handlers of the kinds RunRange does not run itself.
-int32_t TRuntime::Step(TCodeList& list, int32_t object, int32_t sub, int32_t p) {
-    TFunction& f = *list.Functions[size_t(p)];
-    if (f.SimpleBlock) {
-        RunSimpleLoop(list, p);
-        return f.BlockLength + 1;
     }
-    return Located(list, p, [&] { return Handle(list, object, sub, p); });
+    at = p + head.BlockLength + 1;
 }
 
-int32_t TRuntime::Handle(TCodeList& list, int32_t object, int32_t sub, int32_t p) {
-    TFunction& f = *list.Functions[size_t(p)];
-    const int32_t after = p + f.BlockLength + 1; // a jump out of the block lands beyond
+// The kinds the range loop does not run itself; false when a call made its callee current.
+bool TRuntime::Step(TRunState& s, TFunction& f) {
+    const int32_t p = s.Q;
     switch (f.Kind) {
-    case fkCountedLoop: {
-        f.Execute();
-        for (int64_t pass = 0; pass <= int64_t(f.Result); ++pass) {
-            const int32_t q = RunBlock(list, object, sub, p);
-            if (q > after) return q - p;
+    case fkCountedLoop:
+    case fkConditionalLoop:
+        if (f.SimpleBlock) {
+            RunSimpleLoop(*s.List, s.Q);
+            return true;
         }
-        return f.BlockLength + 1;
-    }
-    case fkConditionalLoop: {
         f.Execute();
-        while (True(f.Result)) {
-            const int32_t q = RunBlock(list, object, sub, p);
-            if (q > after) return q - p;
-            f.Execute();
+        if (f.Kind == fkCountedLoop ? f.Result < 0 : !True(f.Result)) {
+            s.Q = p + f.BlockLength + 1;
+            return true;
         }
-        return f.BlockLength + 1;
-    }
+        if (s.Blocks.size() >= MaxBlockDepth) ThrowFault("Blocks nested too deeply");
+        s.Blocks.push_back(
+            {p, p + f.BlockLength, f.Kind == fkCountedLoop ? int64_t(f.Result) : -1});
+        s.Q = p + 1;
+        s.Last = p + f.BlockLength;
+        return true;
     case fkDebugBreak:
         // the whole length from here lands beyond every block, so no enclosing loop goes on
-        if (Host && Host->DebugBreak(*Engine, object, sub, p))
-            return int32_t(list.Functions.size());
-        return 1;
+        if (Host && Host->DebugBreak(*Engine, s.Object, s.Sub, p))
+            s.Q = p + int32_t(s.List->Functions.size());
+        else
+            s.Q = p + 1;
+        return true;
     case fkJump:
         f.Execute();
-        if (p + f.Result < 0) [[unlikely]]
+        if (p + int64_t(f.Result) < 0) [[unlikely]]
             ThrowFault("Jump to a label that is not placed");
-        return f.Result;
+        s.Q = p + f.Result;
+        return true;
     case fkObjectCall:
-        return Call(list, p, Value(f.Args[0]), 0, 0);
+        return !Call(s, f, Value(f.Args[0]), 0, 0);
     case fkSubCall:
-        return Call(list, p, object, Value(f.Args[0]), 1);
+        return !Call(s, f, s.Object, Value(f.Args[0]), 1);
     case fkObjectSubCall:
-        return Call(list, p, Value(f.Args[0]), Value(f.Args[1]), 2);
+        return !Call(s, f, Value(f.Args[0]), Value(f.Args[1]), 2);
     default:
-        return 1;
+        s.Q = p + 1;
+        return true;
     }
 }
 
@@ -205,19 +234,23 @@ int32_t TRuntime::Value(const TArgRef& argument) const {
     return Get<tcSINT32>(argument);
 }
 
-// Writes the indexes the callee reads, passes the parameters, then runs the callee's list.
-int32_t TRuntime::Call(TCodeList& list, int32_t p, int32_t object, int32_t sub, size_t references) {
-    const TFunction& f = *list.Functions[size_t(p)];
+// Writes the indexes the callee reads, passes the parameters, then makes the callee's list the
+// current one; true then.
+bool TRuntime::Call(TRunState& s, const TFunction& f, int32_t object, int32_t sub,
+                    size_t references) {
     TCodeList* callee = List(object, sub);
     if (!callee) ThrowFault("Call of an object or sub that does not exist");
-    if (FDepth >= MaxCallDepth) ThrowFault("Calls nested too deeply");
+    if (s.Calls.size() >= MaxCallDepth) ThrowFault("Calls nested too deeply");
     if (f.Kind != fkObjectCall) PassParameters(f, references);
     // SCRIPT.OBJECTINDEX and SCRIPT.SUBINDEX, not restored on return
     if (f.Kind != fkSubCall) Put<tcSINT32>(TArgRef{&DataTable[6], &DataTable[0]}, object);
     if (f.Kind != fkObjectCall) Put<tcSINT32>(TArgRef{&DataTable[7], &DataTable[0]}, sub);
-    const TNesting nesting(FDepth);
-    RunList(*callee, object, sub);
-    return 1;
+    s.Calls.push_back({s.List, s.Object, s.Sub, s.Q + 1, s.Blocks.size()});
+    s.List = callee;
+    s.Object = object;
+    s.Sub = sub;
+    s.Q = 0;
+    return true;
 }
 
 void TRuntime::PassParameters(const TFunction& f, size_t references) {

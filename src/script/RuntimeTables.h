@@ -101,20 +101,45 @@ private:
         std::unique_ptr<uint8_t, decltype(&std::free)> Bytes{nullptr, &std::free};
     };
 
-    int32_t RunList(TCodeList& list, int32_t object, int32_t sub);
-    int32_t Step(TCodeList& list, int32_t object, int32_t sub, int32_t p);
-    int32_t RunBlock(TCodeList& list, int32_t object, int32_t sub, int32_t p);
-    int32_t RunRange(TCodeList& list, int32_t object, int32_t sub, int32_t first, int32_t last);
-    void RunSimpleLoop(TCodeList& list, int32_t p);
-    int32_t Handle(TCodeList& list, int32_t object, int32_t sub, int32_t p);
-    template <class F>
-    auto Located(const TCodeList& list, const int32_t& at, F run);
+    // A loop whose block runs: its head, its block's last position and the passes still to run
+    // after this one (-1 for a conditional loop, which asks its head again).
+    struct TBlockFrame {
+        int32_t Head;
+        int32_t Last;
+        int64_t Passes;
+    };
+    // A caller: its list and where it goes on, and the loop blocks it had open.
+    struct TCallFrame {
+        TCodeList* List;
+        int32_t Object, Sub;
+        int32_t Return;
+        size_t Blocks;
+    };
+    // Where a run stands: the current list and position, the innermost block's last position,
+    // and the open loops and calls.
+    struct TRunState {
+        TRunState(TCodeList* list, int32_t object, int32_t sub)
+            : List(list), Object(object), Sub(sub) {}
+        TCodeList* List;
+        int32_t Object, Sub;
+        int32_t Q = 0;
+        int32_t Last = -1;
+        std::vector<TBlockFrame> Blocks;
+        std::vector<TCallFrame> Calls;
+        int32_t InnermostLast() const;
+    };
+
+    void RunLists(TRunState& s);
+    bool RunRanges(TRunState& s);
+    void EndPass(TRunState& s);
+    void RunSimpleLoop(TCodeList& list, int32_t& at);
+    bool Step(TRunState& s, TFunction& f);
     [[noreturn]] static void Locate(const TCodeList& list, int32_t p, const char* message);
-    int32_t Call(TCodeList& list, int32_t p, int32_t object, int32_t sub, size_t references);
+    bool Call(TRunState& s, const TFunction& f, int32_t object, int32_t sub, size_t references);
     void PassParameters(const TFunction& call, size_t references);
     int32_t Value(const TArgRef& argument) const;
 
-    int FDepth = 0;
+    int FNativeDepth = 0;              // runs nested by plug-in callbacks
     std::vector<THandedBlock> FBlocks; // by rising address
 };
 

@@ -103,6 +103,21 @@ TEST(EngineRun, TheHostsDebugBreakMaySkipTheRestOfTheList) {
     }
 }
 
+// Loop blocks nest without the native stack: 30,000 FOR lines, each the block of the one above,
+// with a GOTO in the innermost block leaving them all at once.
+TEST(EngineRun, ThirtyThousandNestedLoopsRun) {
+    std::string text = "SCRIPT/\r\nDECLARATION\r\nVAR SINT32 N, M;\r\nLABEL OUT;\r\n"
+                       "IMPLEMENTATION\r\n";
+    for (int i = 0; i < 30000; ++i)
+        text += "For(1, 1)\r\n";
+    text += "BEGIN\r\nInc(N)\r\nGoto(OUT)\r\nEND\r\nInc(M)\r\n>OUT>\r\nInc(M)\r\nSCRIPT\\\r\n";
+    TQuillet engine;
+    ASSERT_TRUE(engine.Compile(text));
+    EXPECT_TRUE(engine.RunMain());
+    EXPECT_EQ(Value(engine, "SCRIPT.N"), 1);
+    EXPECT_EQ(Value(engine, "SCRIPT.M"), 1) << "the GOTO lands after the label";
+}
+
 TEST(EngineRun, ParseAloneDoesNotRun) {
     TQuillet engine;
     ASSERT_TRUE(engine.Parse(MainObject({"VAR SINT32 A;"}, {"Inc(A)"})));
