@@ -333,6 +333,164 @@ TArgValue Clip(const TCall& c) {
     return Number(v);
 }
 
+// --- rounding, real functions, byte reversal -----------------------------------------------------
+
+using TExtended = long double;
+
+constexpr const char* InvalidOperation = "Invalid floating point operation";
+constexpr const char* ZeroDivide = "Floating point division by zero";
+
+// An operand at extended precision; not a number is the invalid operation.
+TExtended Real(const TCall& c, size_t i) {
+    const TExtended v = c.In[i].Number;
+    if (std::isnan(v)) Fault(InvalidOperation);
+    return v;
+}
+
+// Rounded once to FLOAT32: not a number is the invalid operation, and an infinity the operands did
+// not bring in is the overflow.
+double RealValue(TExtended r, bool finiteOperands) {
+    if (std::isnan(r)) Fault(InvalidOperation);
+    const float f = float(r);
+    if (std::isinf(f) && finiteOperands) Fault("Floating point overflow");
+    return f;
+}
+
+enum TRounding { rdRound, rdTrunc, rdFloor, rdCeil };
+
+// to the nearest integer, ties to the even one
+TExtended Nearest(TExtended a) {
+    const TExtended below = std::floor(a), rest = a - below;
+    const bool odd = std::fmod(below, 2.0L) != 0;
+    return rest > 0.5L || (rest == 0.5L && odd) ? below + 1 : below;
+}
+
+// FLOOR and CEIL cut their truncation to 32 bits, which keeps every bit a destination can hold:
+// the whole 64-bit floor or ceiling has the same low bits.
+template <TRounding R>
+TArgValue ToInteger(const TCall& c) {
+    const TExtended a = Real(c, 0);
+    // the 64-bit range holds for the rounded value, or for FLOOR's and CEIL's truncation
+    TExtended whole = R == rdRound ? Nearest(a) : a < 0 ? std::ceil(a) : std::floor(a);
+    if (!(whole >= -0x1p63L && whole < 0x1p63L)) Fault(InvalidOperation);
+    if (R == rdFloor) whole = std::floor(a);
+    if (R == rdCeil) whole = std::ceil(a);
+    return Number(Narrow(int64_t(whole), c.Types[1]));
+}
+
+enum TRealFunction {
+    rfSin,
+    rfCos,
+    rfTan,
+    rfSqrt,
+    rfSinh,
+    rfCosh,
+    rfTanh,
+    rfInt,
+    rfFrac,
+    rfLog2,
+    rfLog10
+};
+
+// a negative value has no logarithm, zero's is a division by zero
+void CheckLogArgument(TExtended a) {
+    if (a < 0) Fault(InvalidOperation);
+    if (a == 0) Fault(ZeroDivide);
+}
+
+TExtended LogOf(TExtended a) {
+    CheckLogArgument(a);
+    return std::log(a);
+}
+
+TExtended Apply(TRealFunction f, TExtended a) {
+    // an infinity has no sine, cosine, tangent or fraction
+    const bool periodic = f == rfSin || f == rfCos || f == rfTan || f == rfFrac;
+    if (periodic && std::isinf(a)) Fault(InvalidOperation);
+    if (f == rfSqrt && a < 0) Fault(InvalidOperation);
+    const TExtended whole = a < 0 ? std::ceil(a) : std::floor(a);
+    switch (f) {
+    case rfSin:
+        return std::sin(a);
+    case rfCos:
+        return std::cos(a);
+    case rfTan:
+        return std::tan(a);
+    case rfSqrt:
+        return std::sqrt(a);
+    case rfSinh:
+        return std::sinh(a);
+    case rfCosh:
+        return std::cosh(a);
+    case rfTanh:
+        return std::tanh(a);
+    case rfInt:
+        return whole;
+    case rfFrac:
+        return a - whole;
+    case rfLog2:
+        CheckLogArgument(a);
+        return std::log2(a);
+    default:
+        CheckLogArgument(a);
+        return std::log10(a);
+    }
+}
+
+template <TRealFunction F>
+TArgValue RealFunction(const TCall& c) {
+    const TExtended a = Real(c, 0);
+    return Number(RealValue(Apply(F, a), std::isfinite(a)));
+}
+
+// ln(B) / ln(A), B's logarithm first
+TArgValue LogN(const TCall& c) {
+    const TExtended a = Real(c, 0), b = Real(c, 1);
+    const TExtended lb = LogOf(b), la = LogOf(a);
+    if (la == 0) Fault(lb == 0 ? InvalidOperation : ZeroDivide);
+    return Number(RealValue(lb / la, std::isfinite(a) && std::isfinite(b)));
+}
+
+// a^n for a 32-bit n, squaring from the top bit down
+TExtended IntegerPower(TExtended a, int64_t n) {
+    if (n == 0) return 1;
+    const TExtended half = IntegerPower(a, n / 2);
+    return n % 2 ? half * half * a : half * half;
+}
+
+TExtended PowerOf(TExtended a, TExtended b) {
+    if (b == std::floor(b) && std::fabs(b) <= 0x1p31L && b != 0x1p31L) {
+        const auto n = int64_t(b);
+        const TExtended p = IntegerPower(a, n < 0 ? -n : n);
+        if (std::isinf(p) && std::isfinite(a)) Fault("Floating point overflow");
+        if (n >= 0) return p;
+        if (a == 0) Fault(ZeroDivide);
+        if (p == 0) Fault("Floating point overflow");
+        return 1 / p;
+    }
+    if (a == 0 && b > 0) return 0;
+    return std::exp(b * LogOf(a));
+}
+
+// A is rounded to FLOAT32 before anything else
+TArgValue Power(const TCall& c) {
+    const TExtended a = float(Real(c, 0)), b = Real(c, 1);
+    return Number(RealValue(PowerOf(a, b), std::isfinite(a) && std::isfinite(b)));
+}
+
+// A's bytes at its width, last first, read back at the destination's type
+TArgValue ByteReverse(const TCall& c) {
+    const uint8_t a = c.Types[0], d = c.Types[1];
+    const int bytes = a == tcUINT16 || a == tcSINT16 ? 2 : 4;
+    uint32_t in =
+        a == tcFLOAT32 ? std::bit_cast<uint32_t>(float(c.In[0].Number)) : uint32_t(Integer(c, 0));
+    uint32_t out = 0;
+    for (int i = 0; i < bytes; ++i, in >>= 8)
+        out = out << 8 | (in & 0xFF);
+    if (d == tcFLOAT32) return Number(std::bit_cast<float>(out));
+    return Number(Narrow(out, d));
+}
+
 constexpr TFamilyReference References[] = {
     {kwADD, Arith<opAdd>},
     {kwSUB, Arith<opSub>},
@@ -378,6 +536,24 @@ constexpr TFamilyReference References[] = {
     {kwNEG, Negate, true},
     {kwABS, Absolute},
     {kwCLIPMINMAX, Clip, true},
+    {kwROUND, ToInteger<rdRound>},
+    {kwTRUNC, ToInteger<rdTrunc>},
+    {kwFLOOR, ToInteger<rdFloor>},
+    {kwCEIL, ToInteger<rdCeil>},
+    {kwINT, RealFunction<rfInt>},
+    {kwFRAC, RealFunction<rfFrac>},
+    {kwSIN, RealFunction<rfSin>},
+    {kwCOS, RealFunction<rfCos>},
+    {kwTAN, RealFunction<rfTan>},
+    {kwSQRT, RealFunction<rfSqrt>},
+    {kwSINH, RealFunction<rfSinh>},
+    {kwCOSH, RealFunction<rfCosh>},
+    {kwTANH, RealFunction<rfTanh>},
+    {kwLOG2, RealFunction<rfLog2>},
+    {kwLOG10, RealFunction<rfLog10>},
+    {kwLOGN, LogN},
+    {kwPOWER, Power},
+    {kwBYTEREV, ByteReverse},
 };
 
 std::vector<TArgValue> Numbers(std::initializer_list<double> values) {

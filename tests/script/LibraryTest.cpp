@@ -4,6 +4,7 @@
 #include "library/FamilyRegistry.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -13,6 +14,7 @@ namespace octaro::script {
 namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double Inf = std::numeric_limits<double>::infinity();
 
 using test::TBench;
 
@@ -99,6 +101,46 @@ const TRow Rows[] = {
     {"mul-float-overflow", kwMUL, "666", {1e30, 1e30, 0}, 0, "Floating point overflow"},
     {"compare-nan", kwISEQU, "66", {NaN, 1}, 0, "Invalid floating point operation"},
     {"abs-nan", kwABS, "66", {NaN, 0}, 0, "Invalid floating point operation"},
+    {"round-ties-even-negative", kwROUND, "65", {-2.5, 0}, -2},
+    {"round-wraps-into-uint8", kwROUND, "60", {300, 0}, 44},
+    {"trunc-lowest-int64", kwTRUNC, "65", {-0x1p63, 0}, 0},
+    {"trunc-beyond-int64", kwTRUNC, "65", {0x1p63, 0}, 0, "Invalid floating point operation"},
+    {"round-nan", kwROUND, "64", {NaN, 0}, 0, "Invalid floating point operation"},
+    {"floor-negative-half", kwFLOOR, "65", {-2.5, 0}, -3},
+    {"ceil-positive-half", kwCEIL, "65", {2.5, 0}, 3},
+    {"int-infinity-stays", kwINT, "66", {Inf, 0}, Inf},
+    {"frac-infinity", kwFRAC, "66", {Inf, 0}, 0, "Invalid floating point operation"},
+    {"sqrt-uint32-unsigned", kwSQRT, "46", {4294967295.0, 0}, 65536},
+    {"sqrt-sint8-negative", kwSQRT, "16", {-4, 0}, 0, "Invalid floating point operation"},
+    {"sinh-overflow", kwSINH, "66", {100, 0}, 0, "Floating point overflow"},
+    {"cosh-infinity-no-overflow", kwCOSH, "66", {-Inf, 0}, Inf},
+    {"tan-nan", kwTAN, "66", {NaN, 0}, 0, "Invalid floating point operation"},
+    {"log10-negative", kwLOG10, "56", {-1, 0}, 0, "Invalid floating point operation"},
+    {"logn-base-one", kwLOGN, "566", {1, 8, 0}, 0, "Floating point division by zero"},
+    {"logn-one-base-one", kwLOGN, "566", {1, 1, 0}, 0, "Invalid floating point operation"},
+    {"logn-negative-value", kwLOGN, "566", {2, -8, 0}, 0, "Invalid floating point operation"},
+    {"power-negative-base-odd", kwPOWER, "566", {-2, 3, 0}, -8},
+    {"power-negative-base-fraction",
+     kwPOWER,
+     "566",
+     {-2, 0.5, 0},
+     0,
+     "Invalid floating point operation"},
+    // 16777217 is rounded to 16777216 before squaring
+    {"power-base-rounded-first", kwPOWER, "466", {16777217, 2, 0}, 281474976710656.0},
+    {"power-underflow-is-zero", kwPOWER, "666", {2, -200, 0}, 0},
+    {"power-reciprocal-of-zero", kwPOWER, "566", {0, -1, 0}, 0, "Floating point division by zero"},
+    {"power-zero-to-fraction", kwPOWER, "566", {0, 0.5, 0}, 0},
+    {"power-reciprocal-overflow", kwPOWER, "666", {1e-30, -2, 0}, 0, "Floating point overflow"},
+    {"power-exponent-beyond-int32",
+     kwPOWER,
+     "566",
+     {-1, 3e9, 0},
+     0,
+     "Invalid floating point operation"},
+    {"byterev-sint16-into-uint16", kwBYTEREV, "32", {4660, 0}, 13330},
+    {"byterev-sint32-into-uint32", kwBYTEREV, "54", {-2, 0}, 4278190079.0},
+    {"byterev-float-pattern", kwBYTEREV, "66", {1, 0}, std::bit_cast<float>(0x0000803Fu)},
 };
 
 class LibraryMember : public ::testing::TestWithParam<TRow> {};
@@ -165,6 +207,20 @@ TEST(LibraryFactories, DeriveClassNamesAndRefuseOtherTypes) {
         {kwWHILEINRANGE, {5, 5, 5}, "TWhiInRange555"},
         {kwNEG, {0}, nullptr},
         {kwDEBUGBREAK, {0, 1, 0}, nullptr},
+        {kwLOG2, {4, 6}, "TLog246"},
+        {kwLOG10, {1, 6}, "TLog1016"},
+        {kwBYTEREV, {3, 2}, "TByteRev22"},
+        {kwBYTEREV, {5, 4}, "TByteRev44"},
+        {kwBYTEREV, {6, 6}, "TByteRev44"},
+        {kwBYTEREV, {2, 4}, nullptr},
+        {kwBYTEREV, {6, 4}, nullptr},
+        {kwROUND, {6, 3}, "TRound63"},
+        {kwROUND, {5, 3}, nullptr},
+        {kwINT, {6, 6}, "TInt66"},
+        {kwFRAC, {5, 6}, nullptr},
+        {kwSQRT, {6, 0}, nullptr},
+        {kwPOWER, {4, 6, 6}, "TPower466"},
+        {kwLOGN, {4, 5, 6}, nullptr},
     };
     for (const TNameRow& row : rows) {
         const auto f = TFamilyRegistry::Instance().Create(row.Keyword, row.Codes);
@@ -186,6 +242,9 @@ TEST(LibraryFactories, HaveTheStatedMemberCounts) {
     EXPECT_EQ(r.MemberCount(kwABS), 19u);
     EXPECT_EQ(r.MemberCount(kwIFPULLPROB), 43u);
     EXPECT_EQ(r.MemberCount(kwFOR), 36u);
+    EXPECT_EQ(r.MemberCount(kwBYTEREV), 9u);
+    EXPECT_EQ(r.MemberCount(kwCEIL), 6u);
+    EXPECT_EQ(r.MemberCount(kwLOG10), 7u);
 }
 
 TEST(LibraryMembers, OnVarChangeStartsFromItsSentinel) {

@@ -29,6 +29,7 @@ const TFamilyRegistry& TFamilyRegistry::Instance() {
         RegisterPlugCalls(*r);
         RegisterChecksums(*r);
         RegisterRandom(*r);
+        RegisterReal(*r);
         return r;
     }();
     return *registry;

@@ -128,5 +128,7 @@ void RegisterFlow(TFamilyRegistry& r);
 void RegisterPlugCalls(TFamilyRegistry& r);
 void RegisterChecksums(TFamilyRegistry& r);
 void RegisterRandom(TFamilyRegistry& r);
+// the float-to-integer conversions, the real functions and the byte reversal
+void RegisterReal(TFamilyRegistry& r);
 
 } // namespace octaro::script
