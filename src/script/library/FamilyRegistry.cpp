@@ -29,6 +29,7 @@ const TFamilyRegistry& TFamilyRegistry::Instance() {
         RegisterPlugCalls(*r);
         RegisterChecksums(*r);
         RegisterRandom(*r);
+        RegisterText(*r);
         return r;
     }();
     return *registry;

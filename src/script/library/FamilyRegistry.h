@@ -128,5 +128,7 @@ void RegisterFlow(TFamilyRegistry& r);
 void RegisterPlugCalls(TFamilyRegistry& r);
 void RegisterChecksums(TFamilyRegistry& r);
 void RegisterRandom(TFamilyRegistry& r);
+// text families, conversions and dialogs
+void RegisterText(TFamilyRegistry& r);
 
 } // namespace octaro::script
