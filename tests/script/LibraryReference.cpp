@@ -552,7 +552,8 @@ const std::vector<TArgValue>& EdgeValues(uint8_t type) {
         Numbers({0, 1, -1, -65536, 2147483647.0, -2147483648.0}),
         Numbers({0, -0.0, 1, -1, 0.5, -2.5, 3e9, Denormal, Max, -Max, Inf, -Inf,
                  std::numeric_limits<double>::quiet_NaN()}),
-        Numbers({0, 'a', 255}),
+        // the letters' ends and the bytes just outside them
+        Numbers({0, 'a', 255, 'A', 'Z', 'z', '@', '[', '`', '{'}),
         {{0, ""},
          {0, "a"},
          {0, "abc"},
@@ -561,7 +562,8 @@ const std::vector<TArgValue>& EdgeValues(uint8_t type) {
          {0, "-7"},
          {0, "$FFFFFFFF"},
          {0, "2147483648"},
-         {0, "1E39"}},
+         {0, "1E39"},
+         {0, "@Z[`z{"}},
     };
     return values.at(type);
 }
