@@ -1,4 +1,4 @@
-// Quillet against Lua 5.4 on the same three workloads, timed side by side in one run: each figure
+// Quillet against Lua 5.4 on the same four workloads, timed side by side in one run: each figure
 // is Quillet's median kernel time over Lua's (Lua times itself with os.clock around its kernel,
 // Quillet is timed around RunMain). Both sides' answers must agree before a figure is printed.
 // compile_10k_statements_vs_luac compares compiling and linking a 10,000-statement script with
@@ -112,6 +112,7 @@ int main() {
     Workload("loop", "SCRIPT.S");
     Workload("crc", "SCRIPT.CRC");
     Workload("sort", "SCRIPT.SORTED");
+    Workload("strings", "SCRIPT.SUM");
     CompileWorkload();
     return 0;
 }

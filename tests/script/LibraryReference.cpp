@@ -2,9 +2,17 @@
 
 #include "Q2_types.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
 
 namespace octaro::script::test {
 
@@ -491,6 +499,132 @@ TArgValue ByteReverse(const TCall& c) {
     return Number(Narrow(out, d));
 }
 
+// --- text and conversions ----------------------------------------------------------------------
+
+TArgValue Text(std::string text) {
+    return {0, std::move(text)};
+}
+
+// A count at its type's value, a UINT32 from 2^31 on taken as negative.
+int64_t Count(const TCall& c, size_t i) {
+    const int64_t v = Integer(c, i);
+    return c.Types[i] == tcUINT32 && v > INT32_MAX ? v - (int64_t(1) << 32) : v;
+}
+
+TArgValue Length(const TCall& c) {
+    return Number(Narrow(int64_t(c.In[0].Text.size()), c.Types[1]));
+}
+
+template <bool Right>
+TArgValue Part(const TCall& c) {
+    const std::string& a = c.In[0].Text;
+    const int64_t n = std::clamp<int64_t>(Count(c, 1), 0, int64_t(a.size()));
+    return Text(Right ? a.substr(a.size() - size_t(n)) : a.substr(0, size_t(n)));
+}
+
+TArgValue Position(const TCall& c) {
+    const std::string& b = c.In[1].Text;
+    for (size_t i = 0; i < b.size(); ++i)
+        if (uint8_t(b[i]) == uint8_t(Integer(c, 0))) return Number(double(i + 1));
+    return Number(0);
+}
+
+char Letter(char c, const char* from, const char* to) {
+    const char* at = std::strchr(from, c);
+    return c && at ? to[at - from] : c;
+}
+
+template <bool Upper>
+TArgValue ChangeCase(const TCall& c) {
+    static constexpr const char* Small = "abcdefghijklmnopqrstuvwxyz";
+    static constexpr const char* Capital = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::string text = c.Types[0] == tcCHAR ? std::string(1, char(Integer(c, 0))) : c.In[0].Text;
+    for (char& ch : text)
+        ch = Upper ? Letter(ch, Small, Capital) : Letter(ch, Capital, Small);
+    if (c.Types[0] == tcCHAR) return Number(uint8_t(text[0]));
+    return Text(text);
+}
+
+template <bool IgnoreCase>
+TArgValue Same(const TCall& c) {
+    std::string a = c.In[0].Text, b = c.In[1].Text;
+    if (IgnoreCase) {
+        std::tie(a, b) = std::pair(ChangeCase<true>({{tcSTRING}, {Text(a)}}).Text,
+                                   ChangeCase<true>({{tcSTRING}, {Text(b)}}).Text);
+    }
+    return Truth(a == b);
+}
+
+// The general format through printf's %G at 15 digits: the same notation switch (exponent below
+// -4 or from 15 on), written without "+" and leading zeros in the exponent.
+std::string FloatText(double v) {
+    if (std::isnan(v)) return "NAN";
+    if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
+    if (v == 0) return "0";
+    char text[40];
+    std::snprintf(text, sizeof text, "%.15G", v);
+    std::string out = text;
+    const size_t e = out.find('E');
+    if (e == std::string::npos) return out;
+    const int exponent = std::atoi(out.c_str() + e + 1);
+    return out.substr(0, e + 1) + std::to_string(exponent);
+}
+
+TArgValue ToText(const TCall& c) {
+    if (c.Types[0] == tcFLOAT32) return Text(FloatText(c.In[0].Number));
+    return Text(std::to_string(Integer(c, 0)));
+}
+
+TArgValue ToHex(const TCall& c) {
+    const uint8_t a = c.Types[0];
+    const int width = a == tcFLOAT32 ? 32 : IntegerTypes[a].Bits;
+    const uint32_t bits =
+        a == tcFLOAT32
+            ? std::bit_cast<uint32_t>(float(c.In[0].Number))
+            : uint32_t(uint64_t(Integer(c, 0)) & (width == 32 ? 0xFFFFFFFFu : (1u << width) - 1));
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%0*X", width == 8 ? 1 : width / 8, bits);
+    return Text(text);
+}
+
+// Integer notation: sign, then decimal within the signed 32-bit range, or up to eight hex digits
+// after "$", "x", "X", "0x" or "0X".
+std::optional<int64_t> IntegerText(std::string t) {
+    int64_t sign = 1;
+    if (!t.empty() && (t[0] == '-' || t[0] == '+')) {
+        sign = t[0] == '-' ? -1 : 1;
+        t.erase(0, 1);
+    }
+    size_t prefix = t.starts_with("0x") || t.starts_with("0X")                       ? 2
+                    : t.starts_with("$") || t.starts_with("x") || t.starts_with("X") ? 1
+                                                                                     : 0;
+    const std::string digits = t.substr(prefix);
+    const char* allowed = prefix ? "0123456789abcdefABCDEF" : "0123456789";
+    if (digits.empty() || digits.find_first_not_of(allowed) != std::string::npos) return {};
+    if (prefix) {
+        if (digits.size() > 8) return {};
+        return int64_t(int32_t(uint32_t(sign * int64_t(std::stoull(digits, nullptr, 16)))));
+    }
+    if (digits.size() > 12) return {};
+    const int64_t v = sign * std::stoll(digits);
+    if (v < INT32_MIN || v > INT32_MAX) return {};
+    return v;
+}
+
+double FloatOfText(const std::string& t) {
+    if (t.empty() || t.find_first_not_of("0123456789+-.eE") != std::string::npos) return 0;
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    if (*end != 0 || (std::isinf(float(v)) && std::isfinite(v))) return 0;
+    return float(v);
+}
+
+TArgValue FromText(const TCall& c) {
+    const uint8_t d = c.Types[1];
+    if (d == tcFLOAT32) return Number(FloatOfText(c.In[0].Text));
+    return Number(Narrow(IntegerText(c.In[0].Text).value_or(0), d));
+}
+
 constexpr TFamilyReference References[] = {
     {kwADD, Arith<opAdd>},
     {kwSUB, Arith<opSub>},
@@ -554,6 +688,18 @@ constexpr TFamilyReference References[] = {
     {kwLOGN, LogN},
     {kwPOWER, Power},
     {kwBYTEREV, ByteReverse},
+    // text and conversions
+    {kwSTRLEN, Length},
+    {kwSTRLEFT, Part<false>},
+    {kwSTRRIGHT, Part<true>},
+    {kwCHARPOS, Position},
+    {kwLOWCASE, ChangeCase<false>},
+    {kwUPCASE, ChangeCase<true>},
+    {kwSAMETEXT, Same<true>},
+    {kwSAMESTR, Same<false>},
+    {kwVARTOSTR, ToText},
+    {kwVARTOHEX, ToHex},
+    {kwSTRTOVAR, FromText},
 };
 
 std::vector<TArgValue> Numbers(std::initializer_list<double> values) {
@@ -582,8 +728,18 @@ const std::vector<TArgValue>& EdgeValues(uint8_t type) {
         Numbers({0, 1, -1, -65536, 2147483647.0, -2147483648.0}),
         Numbers({0, -0.0, 1, -1, 0.5, -2.5, 3e9, Denormal, Max, -Max, Inf, -Inf,
                  std::numeric_limits<double>::quiet_NaN()}),
-        Numbers({0, 'a', 255}),
-        {{0, ""}, {0, "a"}, {0, "abc"}, {0, "ABC"}},
+        // the letters' ends and the bytes just outside them
+        Numbers({0, 'a', 255, 'A', 'Z', 'z', '@', '[', '`', '{'}),
+        {{0, ""},
+         {0, "a"},
+         {0, "abc"},
+         {0, "ABC"},
+         {0, "12.5"},
+         {0, "-7"},
+         {0, "$FFFFFFFF"},
+         {0, "2147483648"},
+         {0, "1E39"},
+         {0, "@Z[`z{"}},
     };
     return values.at(type);
 }

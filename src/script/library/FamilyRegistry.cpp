@@ -30,6 +30,7 @@ const TFamilyRegistry& TFamilyRegistry::Instance() {
         RegisterChecksums(*r);
         RegisterRandom(*r);
         RegisterReal(*r);
+        RegisterText(*r);
         return r;
     }();
     return *registry;

@@ -130,5 +130,7 @@ void RegisterChecksums(TFamilyRegistry& r);
 void RegisterRandom(TFamilyRegistry& r);
 // the float-to-integer conversions, the real functions and the byte reversal
 void RegisterReal(TFamilyRegistry& r);
+// text families, conversions and dialogs
+void RegisterText(TFamilyRegistry& r);
 
 } // namespace octaro::script

@@ -1,6 +1,7 @@
 // INC, DEC, INCEX, NEG, ABS, CLIPMINMAX and the text members of ADD.
 #include "Domains.h"
 #include "FamilyRegistry.h"
+#include "Text.h"
 
 #include <bit>
 
@@ -73,21 +74,13 @@ public:
     }
 };
 
-template <uint8_t T>
-std::string TextOf(const TArgRef& a) {
-    if constexpr (T == tcCHAR)
-        return std::string(1, char(Get<T>(a)));
-    else
-        return Get<T>(a);
-}
-
 template <uint8_t A, uint8_t B>
 class TStrAdd final : public TFunction {
 public:
     TStrAdd() : TFunction(fkPlain, 3) {}
     void Execute() override {
         // built aside first: the destination may be an operand
-        std::string text = TextOf<A>(Args[0]) + TextOf<B>(Args[1]);
+        std::string text = text::TextOf<A>(Args[0]) + text::TextOf<B>(Args[1]);
         StringAt<tcSTRING>(Args[2]) = std::move(text);
     }
 };
