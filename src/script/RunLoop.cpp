@@ -109,19 +109,37 @@ int32_t TRuntime::TRunState::InnermostLast() const {
 // script, run straight here: a test's block follows it, so a true test just goes on into it.
 // False when a call made its callee's list the current one.
 bool TRuntime::RunRanges(TRunState& s) {
-    s.Last = s.InnermostLast();
-    for (;;) {
-        const auto& functions = s.List->Functions;
-        while (s.Q <= s.Last) {
-            TFunction& f = *functions[size_t(s.Q)];
-            if (f.Kind <= fkTest) [[likely]]
-                s.Q += Advance(f);
-            else if (!Step(s, f))
-                return false;
+    // the position lives in a register here; the state learns it around every handler and fault
+    int32_t q = s.Q;
+    int32_t last = s.Last = s.InnermostLast();
+    bool inStep = false;
+    try {
+        for (;;) {
+            const auto& functions = s.List->Functions;
+            while (q <= last) {
+                TFunction& f = *functions[size_t(q)];
+                if (f.Kind <= fkTest) [[likely]] {
+                    q += Advance(f);
+                    continue;
+                }
+                s.Q = q;
+                inStep = true; // the handler keeps the state's position itself
+                const bool same = Step(s, f);
+                inStep = false;
+                q = s.Q;
+                last = s.Last;
+                if (!same) return false;
+            }
+            const size_t base = s.Calls.empty() ? 0 : s.Calls.back().Blocks;
+            s.Q = q;
+            if (s.Blocks.size() == base) return true;
+            EndPass(s);
+            q = s.Q;
+            last = s.Last;
         }
-        const size_t base = s.Calls.empty() ? 0 : s.Calls.back().Blocks;
-        if (s.Blocks.size() == base) return true;
-        EndPass(s);
+    } catch (...) {
+        if (!inStep) s.Q = q;
+        throw;
     }
 }
 
@@ -155,7 +173,7 @@ void TRuntime::RunSimpleLoop(TCodeList& list, int32_t& at) {
     const int32_t p = at;
     TFunction& head = *functions[size_t(p)];
     const int32_t first = p + 1, last = p + head.BlockLength;
-    int32_t& q = at;
+    int32_t q = p;
     const auto runPass = [&] {
         if (head.PlainBlock) {
             for (q = first; q <= last; ++q)
@@ -165,18 +183,23 @@ void TRuntime::RunSimpleLoop(TCodeList& list, int32_t& at) {
                 q += Advance(*functions[size_t(q)]);
         }
     };
-    head.Execute();
-    if (head.Kind == fkCountedLoop) {
-        for (int64_t pass = int64_t(head.Result); pass >= 0; --pass)
-            runPass();
-    } else {
-        while (True(head.Result)) {
-            runPass();
-            q = p;
-            head.Execute();
+    try {
+        head.Execute();
+        if (head.Kind == fkCountedLoop) {
+            for (int64_t pass = int64_t(head.Result); pass >= 0; --pass)
+                runPass();
+        } else {
+            while (True(head.Result)) {
+                runPass();
+                q = p;
+                head.Execute();
+            }
         }
+    } catch (...) {
+        at = q;
+        throw;
     }
-    at = p + head.BlockLength + 1;
+    at = last + 1;
 }
 
 // The kinds the range loop does not run itself; false when a call made its callee current.
