@@ -2,6 +2,7 @@
 
 #include "library/Domains.h"
 #include "library/FamilyRegistry.h"
+#include "library/RuntimeFunction.h"
 
 #include <algorithm>
 #include <array>
@@ -87,7 +88,32 @@ TParamBinder ChooseBinder(uint8_t argumentType, uint16_t parameterStructType) {
     return table.Values[size_t(argumentType * 9 + p)];
 }
 
+namespace {
+
+// One name of the object information entry [A][B] into the STRING destination.
+template <std::string TObjectRTI::*Name>
+class TObjName final : public TRuntimeFunction {
+public:
+    TObjName() : TRuntimeFunction(fkPlain, 3) {}
+    void Execute() override {
+        const int32_t object = Get<tcSINT32>(Args[0]), sub = Get<tcSINT32>(Args[1]);
+        const auto& objects = Runtime->Objects;
+        if (object < 0 || size_t(object) >= objects.size() || sub < 0 ||
+            size_t(sub) >= objects[size_t(object)].size())
+            ThrowFault("No object at that index");
+        StringAt<tcSTRING>(Args[2]) = objects[size_t(object)][size_t(sub)].*Name;
+    }
+};
+
+} // namespace
+
 void RegisterFlow(TFamilyRegistry& r) {
+    r.Add(kwGETOBJNAME, "558", "TGetObjName", "58", &Make<TObjName<&TObjectRTI::ObjName>>);
+    r.Add(kwGETOBJINSTANCENAME, "558", "TGetObjInstanceName", "58",
+          &Make<TObjName<&TObjectRTI::InstanceName>>);
+    r.Add(kwGETPARENTINSTANCENAME, "558", "TGetParentInstanceName", "58",
+          &Make<TObjName<&TObjectRTI::ParentInstanceName>>);
+    r.Add(kwGETPARENTNAME, "558", "TGetParentName", "58", &Make<TObjName<&TObjectRTI::ParentName>>);
     r.AddAny(kwDUMMYENDBLOCK, "TDummy", &Make<TDummy>);
     r.AddAny(kwBREAK, "TBreak", &Make<TJump>);
     r.AddAny(kwCONTINUE, "TContinue", &Make<TJump>);

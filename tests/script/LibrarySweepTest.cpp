@@ -165,10 +165,25 @@ INSTANTIATE_TEST_SUITE_P(Families, LibrarySweep, ::testing::ValuesIn(FamilyRefer
 // Typed members that compute no value: jumps and breaks the run loop acts on, and a random pull.
 // Checksums read script memory through the block map, random numbers draw from the run's
 // generators: neither is arithmetic on their arguments a reference could repeat.
-// Dialogs ask the host, which the sweep has none of.
-constexpr TKeyword NotSwept[] = {
-    kwGOTO,    kwDEBUGBREAK,   kwIFPULLPROB, kwCRC32,      kwMD5,       kwRND,       kwRNDALT,
-    kwSHOWSTR, kwMODALSHOWSTR, kwOPENDIALOG, kwSAVEDIALOG, kwSELECTDIR, kwINPUTQUERY};
+// Dialogs ask the host, which the sweep has none of; the object names read the linked script's
+// object information.
+constexpr TKeyword NotSwept[] = {kwGOTO,
+                                 kwDEBUGBREAK,
+                                 kwIFPULLPROB,
+                                 kwCRC32,
+                                 kwMD5,
+                                 kwRND,
+                                 kwRNDALT,
+                                 kwSHOWSTR,
+                                 kwMODALSHOWSTR,
+                                 kwOPENDIALOG,
+                                 kwSAVEDIALOG,
+                                 kwSELECTDIR,
+                                 kwINPUTQUERY,
+                                 kwGETOBJNAME,
+                                 kwGETOBJINSTANCENAME,
+                                 kwGETPARENTINSTANCENAME,
+                                 kwGETPARENTNAME};
 
 TEST(LibrarySweepCoverage, LeavesOutOnlyFlowAndTheRandomPull) {
     // a family registered without a reference would go unswept
