@@ -15,11 +15,12 @@ namespace octaro::script {
 class TQuillet;
 
 // Limits that keep a hostile text from recursing or multiplying without end. A real script
-// stays far below them.
+// stays far below them. A unit of declaration work (a token parsed again for an instance, an
+// array element) costs the compiler a few hundred bytes: the budget keeps it near 1 GiB.
 inline constexpr int MaxInstanceDepth = 32;
-inline constexpr int32_t MaxArrayElements = 65536;
+inline constexpr int32_t MaxArrayElements = 1 << 22;
 // Work beyond the tokens themselves that instances and arrays may add, in tokens or items.
-inline constexpr int64_t ExtraDeclarationWork = int64_t(1) << 18;
+inline constexpr int64_t ExtraDeclarationWork = int64_t(1) << 22;
 inline constexpr int64_t MinLayerWork = 256;
 
 class TDeclarationParser {

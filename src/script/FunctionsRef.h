@@ -7,6 +7,9 @@
 
 namespace octaro::script {
 
+// A statement with this many arguments does not link; the compiler keeps no more than this.
+inline constexpr size_t MaxCallArguments = 20;
+
 // Table order is the lookup order. X(keyword, argument count, last is destination, opens block)
 #define Q2_KEYWORDS(X)                                                                             \
     X(GETMEM, 2, true, false)                                                                      \

@@ -153,7 +153,12 @@ private:
         FLayer.ObjectItem[FFunctionItems[size_t(block.Head)]].IntegerField1 = FCounter - block.Head;
     }
 
+    // Arguments past those a call can link are dropped, as the call fails to link anyway: a text
+    // of commas costs no memory per comma.
+    bool Counted() const { return size_t(FArgNumber) >= MaxCallArguments; }
+
     void OnArgument(const TTokenWords& t) {
+        if (Counted()) return;
         const int data = FResolver.Argument(t.Text, FPendingLiteral, t.TextPos);
         if (data < 0) FLog.Error(TQ2Error::IMPL_02, t.TextPos, t.Text);
         AddArgument(data, 0, data < 0 ? std::string(t.Text) : ItemName(data), t.TextPos);
@@ -167,6 +172,8 @@ private:
     }
 
     void OnArrayIndex(const TTokenWords& t) {
+        FArrayNamed = false;
+        if (Counted()) return;
         const auto value = ReadInteger(t.Text);
         const int index =
             value ? FResolver.IntegerIndex(*value, t.TextPos) : FResolver.Name(t.Text);
@@ -174,7 +181,6 @@ private:
         const std::string shown = (FArrayItem < 0 ? FArrayText : ItemName(FArrayItem)) + "^" +
                                   (index < 0 ? std::string(t.Text) : ItemName(index));
         AddArgument(FArrayItem, index, shown, t.TextPos);
-        FArrayNamed = false;
     }
 
     void AddArgument(int data, int index, const std::string& shown, const TTextPosition& position) {

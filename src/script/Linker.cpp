@@ -21,7 +21,7 @@ namespace {
 
 // a reference to a sub or object, written by the declarations
 constexpr int32_t ReferenceWord = stCONST | tcSINT32;
-constexpr size_t MaxArguments = 20;
+constexpr size_t MaxArguments = MaxCallArguments;
 
 // Ends the link at once; the message is already logged.
 struct TLinkStop {};

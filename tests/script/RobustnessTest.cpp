@@ -1,6 +1,8 @@
 // Hostile and broken texts: each compiles to a result or to errors, in bounded time and memory.
 #include "DeclarationParser.h"
+#include "FunctionsRef.h"
 #include "HostVariables.h"
+#include "Quillet2.h"
 #include "ScriptFixtures.h"
 #include "ScriptText.h"
 
@@ -190,9 +192,42 @@ TEST(Robustness, ArraysBeyondTheLimitAreRefused) {
     const auto parsed = Parse(MainObject({"VAR UINT8 T[$7FFFFFFF];", "VAR UINT8 U[65536];"}, {}));
     EXPECT_EQ(parsed.ErrorSummary(),
               std::vector<std::string>{"ERROR_DECL_14: invalid array size, too many elements | "
-                                       "elements declared: 2147483647 - maximum 65536 |  @2:14"});
+                                       "elements declared: 2147483647 - maximum " +
+                                       std::to_string(MaxArrayElements) + " |  @2:14"});
     EXPECT_FALSE(parsed.Pool().DataExists("SCRIPT.T"));
     EXPECT_TRUE(parsed.Pool().DataExists("SCRIPT.U_65535"));
+}
+
+// Declarations real scripts make, well within memory, compile and run.
+TEST(Robustness, LargeDeclarationsCompileAndRun) {
+    std::vector<std::string> statements;
+    for (int i = 0; i < 84; ++i)
+        statements.insert(statements.end(), {"Add(K, 1, L)", "IsLess(K, 10)", "Mov(L, [BUF^K])"});
+    std::string instances = MainObject({"OBJECT INTERNAL I[300] = OBJ;"}, {"CallObj(I)"}) +
+                            "\r\nOBJ/\r\nDECLARATION\r\nVAR SINT32 K, L;\r\nVAR UINT8 "
+                            "BUF[16];\r\nIMPLEMENTATION\r\n";
+    for (const std::string& s : statements)
+        instances += s + "\r\n";
+    instances += "OBJ\\\r\n";
+    const std::string rows[] = {
+        MainObject({"VAR UINT8 A[100000];"}, {"Mov(7, [A^99999])"}),
+        MainObject({"VAR SINT32 A[65536], B[65536], C[65536], D[65536];"}, {"Mov(7, [D^65535])"}),
+        instances,
+    };
+    for (const std::string& text : rows) {
+        TQuillet engine;
+        EXPECT_TRUE(engine.Compile(text)) << text.substr(0, 120);
+        EXPECT_TRUE(engine.RunMain()) << text.substr(0, 120);
+    }
+}
+
+// Arguments a call cannot link are not kept: a million commas make no million items.
+TEST(Robustness, ArgumentsPastTheLinkableAreNotKept) {
+    const auto parsed =
+        Parse(MainObject({"VAR SINT32 A;"}, {"Add(A" + std::string(1000000, ',') + ")"}));
+    EXPECT_FALSE(parsed.Ok);
+    const TObjectLayer& main = *parsed.Pool().ObjectLayers.at(0);
+    EXPECT_LE(main.ObjectItem.size(), MaxCallArguments + 1);
 }
 
 TEST(Robustness, SubListLeftOpenStopsAtItsObjectsEnd) {
