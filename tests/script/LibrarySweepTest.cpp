@@ -165,8 +165,17 @@ INSTANTIATE_TEST_SUITE_P(Families, LibrarySweep, ::testing::ValuesIn(FamilyRefer
 // Typed members that compute no value: jumps and breaks the run loop acts on, and a random pull.
 // Checksums read script memory through the block map, random numbers draw from the run's
 // generators: neither is arithmetic on their arguments a reference could repeat.
-constexpr TKeyword NotSwept[] = {kwGOTO, kwDEBUGBREAK, kwIFPULLPROB, kwCRC32,
-                                 kwMD5,  kwRND,        kwRNDALT};
+constexpr TKeyword NotSwept[] = {
+    kwGOTO, kwDEBUGBREAK, kwIFPULLPROB, kwCRC32, kwMD5, kwRND, kwRNDALT,
+    // files, memory streams and string lists live behind handles of the run; their golden
+    // scripts try them
+    kwFILEOPEN, kwFILECREATE, kwFILEDELETE, kwFILEEXISTS, kwFILECLOSE, kwFILEREAD, kwFILEWRITE,
+    kwFILEREADBUFF, kwFILEWRITEBUFF, kwFILESEEK, kwFILESIZEGET, kwSTREAMCREATE, kwSTREAMCLOSE,
+    kwSTREAMREAD, kwSTREAMWRITE, kwSTREAMREADBUFF, kwSTREAMWRITEBUFF, kwSTREAMSEEK, kwSTREAMSIZEGET,
+    kwSTREAMSIZESET, kwSTREAMLOADFROMFILE, kwSTREAMSAVETOFILE, kwSTRINGLISTCREATE,
+    kwSTRINGLISTCLOSE, kwSTRINGLISTADD, kwSTRINGLISTCLEAR, kwSTRINGLISTSORT, kwSTRINGLISTITEMGET,
+    kwSTRINGLISTITEMSET, kwSTRINGLISTFIND, kwSTRINGLISTDELETE, kwSTRINGLISTITEMCOUNT,
+    kwSTRINGLISTSTREAMSAVE, kwSTRINGLISTSTREAMLOAD};
 
 TEST(LibrarySweepCoverage, LeavesOutOnlyFlowAndTheRandomPull) {
     // a family registered without a reference would go unswept

@@ -29,6 +29,11 @@ const TFamilyRegistry& TFamilyRegistry::Instance() {
         RegisterPlugCalls(*r);
         RegisterChecksums(*r);
         RegisterRandom(*r);
+        // files, memory streams and string lists
+        RegisterFiles(*r);
+        RegisterChannels(*r);
+        RegisterStreams(*r);
+        RegisterStringLists(*r);
         return r;
     }();
     return *registry;

@@ -128,5 +128,10 @@ void RegisterFlow(TFamilyRegistry& r);
 void RegisterPlugCalls(TFamilyRegistry& r);
 void RegisterChecksums(TFamilyRegistry& r);
 void RegisterRandom(TFamilyRegistry& r);
+// files, memory streams and string lists
+void RegisterFiles(TFamilyRegistry& r);
+void RegisterChannels(TFamilyRegistry& r);
+void RegisterStreams(TFamilyRegistry& r);
+void RegisterStringLists(TFamilyRegistry& r);
 
 } // namespace octaro::script
