@@ -24,12 +24,22 @@ int32_t Open(TRuntime& runtime, const std::string& name, TDisposition dispositio
     return runtime.Handles.Files.Add(std::move(file));
 }
 
+// A directory search knows only * and ? as wildcards: every other character stands for itself.
+std::string MatchPattern(const std::string& name) {
+    std::string pattern;
+    for (char c : name) {
+        if (c == '[' || c == ']' || c == '\\') pattern += '\\';
+        pattern += c;
+    }
+    return pattern;
+}
+
 // A name with wildcards in its last part matches the entries of its folder, "." and ".."
 // included, as a directory search finds them.
 bool Exists(const std::string& path) {
     const size_t slash = path.rfind('/');
-    const std::string pattern = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (pattern.find_first_of("*?[") == std::string::npos) {
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.find_first_of("*?") == std::string::npos) {
         struct stat st;
         return ::stat(path.c_str(), &st) == 0;
     }
@@ -38,6 +48,7 @@ bool Exists(const std::string& path) {
                                                           : path.substr(0, slash);
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return false;
+    const std::string pattern = MatchPattern(name);
     bool found = false;
     while (const dirent* entry = ::readdir(dir))
         if (::fnmatch(pattern.c_str(), entry->d_name, 0) == 0) {

@@ -1,6 +1,7 @@
 // The file families on a scratch folder: a file opened by a handle is shared with nobody, a STRING
 // goes out with its 0 byte and comes back with it, short reads keep the rest of their target, and
-// names that leave the folder are refused (-1, 0) like any other failure.
+// names that leave the folder are refused (-1, 0) like any other failure. Wildcards are * and ?
+// only: brackets in a name stand for themselves.
 // files: scratch
 // expect: SCRIPT.BUF\tVAR UINT8 ARRAY\t98
 // expect: SCRIPT.BUF_1\tVAR UINT8 ARRAY\t99
@@ -14,6 +15,8 @@
 // expect: SCRIPT.GROWN\tVAR SINT32\t8
 // expect: SCRIPT.GONE\tVAR SINT32\t1
 // expect: SCRIPT.GONEAGAIN\tVAR SINT32\t0
+// expect: SCRIPT.BRACKETED\tVAR SINT32\t1
+// expect: SCRIPT.BRACKETMATCH\tVAR SINT32\t1
 // expect: SCRIPT.EXISTS\tVAR SINT32\t1
 // expect: SCRIPT.FOLDER\tVAR SINT32\t1
 // expect: SCRIPT.MATCH\tVAR SINT32\t1
@@ -44,6 +47,8 @@
 // expect: ICST\tCONST SINT32\t0
 // expect: ICST\tCONST SINT32\t65610
 // expect: ICST\tCONST SINT32\t2
+// expect: SCST\tCONST STRING\t"a[1].bin"
+// expect: SCST\tCONST STRING\t"a[1]*"
 // expect: SCST\tCONST STRING\t"."
 // expect: SCST\tCONST STRING\t"*.bin"
 // expect: SCST\tCONST STRING\t"*.txt"
@@ -54,6 +59,7 @@ SCRIPT/
 DECLARATION
 VAR UINT8 BUF[4];
 VAR SINT32 F, AGAIN, SECOND, REOPEN, LENGTH, GROWN, GONE, GONEAGAIN;
+VAR SINT32 BRACKETED, BRACKETMATCH;
 VAR SINT32 EXISTS, FOLDER, MATCH, NOMATCH, AFTER, OUTSIDE, UP, ROOTNAME;
 VAR STRING TEXT, BACK, TAIL;
 VAR UINT16 W;
@@ -85,6 +91,9 @@ FileSizeGet(F, GROWN)
 FileClose(F)
 FileOpen('data.bin', REOPEN)
 FileClose(REOPEN)
+FileCreate('a[1].bin', BRACKETED)
+FileClose(BRACKETED)
+FileExists('a[1]*', BRACKETMATCH)
 FileExists('data.bin', EXISTS)
 FileExists('.', FOLDER)
 FileExists('*.bin', MATCH)
