@@ -6,6 +6,7 @@
 
 #include <array>
 #include <exception>
+#include <filesystem>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -69,6 +70,11 @@ std::optional<TCommand> ParseArguments(int argc, const char* const* argv, std::s
         } else if (args[i] == "--files-root" && command.Run) {
             // the file families of the script stay inside this folder
             command.RunOptions.FilesRoot = args[++i];
+            std::error_code failed;
+            if (!std::filesystem::is_directory(command.RunOptions.FilesRoot, failed)) {
+                error = "quillet: --files-root " + command.RunOptions.FilesRoot + " is no folder";
+                return std::nullopt;
+            }
         } else if (args[i] == "--parse-only" && !command.Run) {
             command.Options.ParseOnly = true;
         } else if ((args[i] == "--dump" || args[i] == "--dump-all") && command.Run) {
