@@ -125,4 +125,7 @@ private:
     std::vector<THandedBlock> FBlocks; // by rising address
 };
 
+// a handle never reads as a script address
+static_assert(THandleTable<TStringList>::MaxHandle < TRuntime::MemoryBase);
+
 } // namespace octaro::script

@@ -188,6 +188,23 @@ protected:
     fs::path FBase;
 };
 
+TEST(HandleTable, HandsOutTheLowestFreeHandleAndStopsAtTheLast) {
+    THandleTable<TStringList> lists("String list handle is not open");
+    for (int32_t h = 1; h <= 3; ++h)
+        EXPECT_EQ(lists.Add(std::make_unique<TStringList>()), h);
+    // action
+    EXPECT_TRUE(lists.Remove(2));
+    EXPECT_FALSE(lists.Remove(2));
+    // check
+    EXPECT_EQ(lists.Find(2), nullptr);
+    EXPECT_EQ(lists.Add(std::make_unique<TStringList>()), 2);
+    EXPECT_EQ(lists.Add(std::make_unique<TStringList>()), 4);
+    while (lists.Add(std::make_unique<TStringList>()) < lists.MaxHandle) {
+    }
+    EXPECT_THROW(lists.Add(std::make_unique<TStringList>()), TRunFault);
+    EXPECT_THROW(lists.Live(0), TRunFault);
+}
+
 TEST_F(FilesRootTest, ResolvesNamesInsideAndRefusesEveryWayOut) {
     struct TRow {
         const char* Case;

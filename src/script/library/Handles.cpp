@@ -57,13 +57,15 @@ void TMemoryStream::SetSize(int64_t size) {
 
 template <class T>
 int32_t THandleTable<T>::Add(std::unique_ptr<T> item) {
-    const auto free = std::find(FItems.begin(), FItems.end(), nullptr);
-    if (free != FItems.end()) {
+    if (FLive < FItems.size()) {
+        const auto free = std::find(FItems.begin(), FItems.end(), nullptr);
         *free = std::move(item);
+        ++FLive;
         return int32_t(free - FItems.begin()) + 1;
     }
     if (FItems.size() >= size_t(MaxHandle)) ThrowFault("Too many open handles");
     FItems.push_back(std::move(item));
+    ++FLive;
     return int32_t(FItems.size());
 }
 
@@ -77,6 +79,7 @@ template <class T>
 bool THandleTable<T>::Remove(int32_t handle) {
     if (!Find(handle)) return false;
     FItems[size_t(handle) - 1].reset();
+    --FLive;
     while (!FItems.empty() && !FItems.back())
         FItems.pop_back();
     return true;

@@ -57,11 +57,15 @@ public:
     T& Live(int32_t handle) const;
     // Frees the object; false when the handle was not live.
     bool Remove(int32_t handle);
-    void Clear() { FItems.clear(); }
+    void Clear() {
+        FItems.clear();
+        FLive = 0;
+    }
 
 private:
     const char* FDeadText;
     std::vector<std::unique_ptr<T>> FItems;
+    size_t FLive = 0; // without a gap, a new handle goes at the end without a search
 };
 
 class TScriptHandles {
