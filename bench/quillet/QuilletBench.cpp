@@ -2,16 +2,20 @@
 // is Quillet's median kernel time over Lua's (Lua times itself with os.clock around its kernel,
 // Quillet is timed around RunMain). Both sides' answers must agree before a figure is printed.
 // compile_10k_statements_vs_luac compares compiling and linking a 10,000-statement script with
-// `luac5.4 -p` on the equivalent Lua file.
+// `luac5.4 -p` on the equivalent Lua file. stringlist_sort_vs_std compares STRINGLISTSORT of 10^5
+// random strings with std::sort under a case-insensitive compare of the same strings.
 #include "Quillet2.h"
 #include "ScriptText.h"
+#include "library/StringLists.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -106,6 +110,50 @@ void CompileWorkload() {
                 Median(quillet) / Median(luac), Median(quillet), Median(luac));
 }
 
+// Mixed-case letters, 4 to 24 of them: many share their first letters.
+std::vector<std::string> RandomStrings(size_t count) {
+    std::mt19937 draw(2026);
+    std::uniform_int_distribution<int> length(4, 24), letter(0, 51);
+    std::vector<std::string> strings(count);
+    for (std::string& s : strings)
+        for (int n = length(draw); n > 0; --n) {
+            const int k = letter(draw);
+            s += char(k < 26 ? 'a' + k : 'A' + k - 26);
+        }
+    return strings;
+}
+
+void StringListSortWorkload() {
+    const std::vector<std::string> strings = RandomStrings(100000);
+    const std::string text = "SCRIPT/\r\nDECLARATION\r\nVAR SINT32 L;\r\nIMPLEMENTATION\r\n"
+                             "StringListSort(L)\r\nSCRIPT\\\r\n";
+    std::vector<double> quillet, standard;
+    for (int i = 0; i < Repetitions; ++i) {
+        TQuillet engine;
+        if (!engine.Compile(text)) Fail("the sort script does not compile");
+        const int32_t handle = engine.Handles().Lists.Add(std::make_unique<TStringList>(strings));
+        const auto& table = engine.Runtime().DataTable;
+        for (size_t k = 0; k < table.size(); ++k)
+            if (table[k].Name == "SCRIPT.L") engine.SetIntegerItem(int(k), handle);
+        auto start = std::chrono::steady_clock::now();
+        if (!engine.RunMain()) Fail("the sort script faulted");
+        quillet.push_back(Seconds(start));
+        std::vector<std::string> sorted = strings;
+        start = std::chrono::steady_clock::now();
+        std::sort(sorted.begin(), sorted.end(), [](const std::string& x, const std::string& y) {
+            return std::lexicographical_compare(
+                x.begin(), x.end(), y.begin(), y.end(),
+                [](char a, char b) { return std::tolower(uint8_t(a)) < std::tolower(uint8_t(b)); });
+        });
+        standard.push_back(Seconds(start));
+        const TStringList& list = *engine.Handles().Lists.Find(handle);
+        for (size_t k = 0; k < sorted.size(); ++k)
+            if (CompareText(list[k], sorted[k]) != 0) Fail("the two sorts disagree");
+    }
+    std::printf("quillet_stringlist_sort_vs_std %.2f (quillet %.3f s, std %.3f s)\n",
+                Median(quillet) / Median(standard), Median(quillet), Median(standard));
+}
+
 } // namespace
 
 int main() {
@@ -114,5 +162,6 @@ int main() {
     Workload("sort", "SCRIPT.SORTED");
     Workload("strings", "SCRIPT.SUM");
     CompileWorkload();
+    StringListSortWorkload();
     return 0;
 }

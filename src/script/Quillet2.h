@@ -47,6 +47,8 @@ public:
     bool HostCallback(int32_t reason, int32_t sender);
     const std::optional<TScriptFault>& LastFault() const { return FFault; }
     const TRuntime& Runtime() const { return FRuntime; }
+    // The files, streams and string lists of the run, for a host that hands the script its own.
+    TScriptHandles& Handles() { return FRuntime.Handles; }
 
     // Declares an item outside every layer and logs it; meaningful inside the host's
     // PrepareVariables.

@@ -42,6 +42,7 @@ TFunction::~TFunction() = default;
 void TRuntime::Clear() {
     // a plug-in's destructor may still call back into the script
     Plugins.DestroyObjects();
+    Handles.Clear();
     Lists.clear();
     Objects.clear();
     DataTable.clear();

@@ -74,4 +74,10 @@ uint8_t* TRuntime::Bytes(uint32_t address, int32_t count) {
     ThrowFault("Access outside the script memory");
 }
 
+std::optional<std::string> TRuntime::FilePath(TFileUse use, const std::string& name) const {
+    if (!Host) return name;
+    if (!Host->FileAllowed(use, name)) return std::nullopt;
+    return Host->FilePath(name);
+}
+
 } // namespace octaro::script

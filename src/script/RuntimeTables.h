@@ -4,10 +4,13 @@
 
 #include "Plugins.h"
 #include "Runtime.h"
+#include "ScriptHost.h"
 #include "library/Generators.h"
+#include "library/Handles.h"
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -72,6 +75,8 @@ public:
     TScriptHost* Host = nullptr;
     // RND and RNDALT draw from these; the engine reseeds them at every reset
     TGenerators Generators;
+    // the files, streams and string lists the script opened; Clear closes them
+    TScriptHandles Handles;
 
     void Clear();
     // Null when no layer filled that entry.
@@ -93,6 +98,8 @@ public:
     // The `count` bytes at a script address, in the data memory or one block; a run fault when
     // they leave it. Nothing for a count of 0 or less, which reaches no byte.
     uint8_t* Bytes(uint32_t address, int32_t count);
+    // The path a file family opens for the script's `name`, or nothing when the host refuses it.
+    std::optional<std::string> FilePath(TFileUse use, const std::string& name) const;
 
 private:
     struct THandedBlock {
@@ -142,5 +149,8 @@ private:
     int FNativeDepth = 0;              // runs nested by plug-in callbacks
     std::vector<THandedBlock> FBlocks; // by rising address
 };
+
+// a handle never reads as a script address
+static_assert(THandleTable<TStringList>::MaxHandle < TRuntime::MemoryBase);
 
 } // namespace octaro::script

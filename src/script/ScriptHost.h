@@ -58,6 +58,9 @@ public:
     virtual std::string ExtDir() const = 0;
     // Whether a script may reach the file it names for `use`; a plug-in is named inside PlugDir.
     virtual bool FileAllowed(TFileUse use, const std::string& name) const = 0;
+    // The path the file families open for an allowed name; a host that confines scripts to a
+    // folder resolves relative names there.
+    virtual std::string FilePath(const std::string& name) const { return name; }
 };
 
 // A plug-in named by the script may not leave the plug-in folder.

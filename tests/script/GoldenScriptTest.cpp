@@ -1,5 +1,6 @@
 // Runs every script of golden/ through `quillet run --dump` and checks what it declares:
-// `// exit: N` (0 when missing) and `// expect: LINE` lines ("\t" stands for a tab). The expected
+// `// exit: N` (0 when missing) and `// expect: LINE` lines ("\t" stands for a tab); a script with
+// `// files: scratch` runs confined to a fresh empty folder, its files root. The expected
 // lines are all the run shows, in order: the dump of the script's own items (after a failed
 // compile, the log's error lines instead), then the lines on stderr. A line nobody expected fails
 // the script as surely as a missing one.
@@ -8,7 +9,9 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
+#include <unistd.h>
 
 namespace octaro::quillet {
 namespace {
@@ -17,6 +20,7 @@ namespace fs = std::filesystem;
 
 struct TExpectations {
     int Exit = 0;
+    bool Scratch = false;
     std::vector<std::string> Lines;
 };
 
@@ -32,6 +36,7 @@ TExpectations ReadExpectations(const std::string& text) {
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.starts_with("// exit: ")) e.Exit = std::stoi(line.substr(9));
+        if (line == "// files: scratch") e.Scratch = true;
         if (line.starts_with("// expect: ")) e.Lines.push_back(Unescape(line.substr(11)));
     }
     return e;
@@ -73,18 +78,38 @@ std::vector<std::string> GoldenScripts() {
     return names;
 }
 
+// A folder of its own for one script's files, gone with the test.
+class TScratchFolder {
+public:
+    explicit TScratchFolder(const std::string& name)
+        : FPath(fs::temp_directory_path() /
+                ("octaro_golden_" + name + "_" + std::to_string(::getpid()))) {
+        fs::remove_all(FPath);
+        fs::create_directories(FPath);
+    }
+    ~TScratchFolder() { fs::remove_all(FPath); }
+    TScratchFolder(const TScratchFolder&) = delete;
+    TScratchFolder& operator=(const TScratchFolder&) = delete;
+    std::string Path() const { return FPath.string(); }
+
+private:
+    fs::path FPath;
+};
+
 class GoldenScript : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenScript, RunsAsExpected) {
     // action
     const std::string text =
         script::LoadScriptFile(std::string(OCTARO_GOLDEN_SCRIPTS) + "/" + GetParam() + ".q");
+    const TExpectations expected = ReadExpectations(text);
+    std::optional<TScratchFolder> scratch;
     TRunOptions options;
     options.Dump = true;
+    if (expected.Scratch) options.FilesRoot = scratch.emplace(GetParam()).Path();
     std::ostringstream out, err;
     const int code = RunText(text, options, out, err);
     // check
-    const TExpectations expected = ReadExpectations(text);
     EXPECT_EQ(code, expected.Exit) << out.str() << err.str();
     EXPECT_EQ(Shown(code, out.str(), err.str()), Joined(expected.Lines));
 }

@@ -166,26 +166,23 @@ INSTANTIATE_TEST_SUITE_P(Families, LibrarySweep, ::testing::ValuesIn(FamilyRefer
 // Checksums read script memory through the block map, random numbers draw from the run's
 // generators: neither is arithmetic on their arguments a reference could repeat.
 // Dialogs ask the host, which the sweep has none of; the object names read the linked script's
-// object information.
-constexpr TKeyword NotSwept[] = {kwGOTO,
-                                 kwDEBUGBREAK,
-                                 kwIFPULLPROB,
-                                 kwCRC32,
-                                 kwMD5,
-                                 kwRND,
-                                 kwRNDALT,
-                                 kwSHOWSTR,
-                                 kwMODALSHOWSTR,
-                                 kwOPENDIALOG,
-                                 kwSAVEDIALOG,
-                                 kwSELECTDIR,
-                                 kwINPUTQUERY,
-                                 kwGETOBJNAME,
-                                 kwGETOBJINSTANCENAME,
-                                 kwGETPARENTINSTANCENAME,
-                                 kwGETPARENTNAME};
+// object information; files, memory streams and string lists live behind handles of the run.
+// Their golden scripts try them.
+constexpr TKeyword NotSwept[] = {
+    kwGOTO, kwDEBUGBREAK, kwIFPULLPROB, kwCRC32, kwMD5, kwRND, kwRNDALT,
+    // dialogs and object names
+    kwSHOWSTR, kwMODALSHOWSTR, kwOPENDIALOG, kwSAVEDIALOG, kwSELECTDIR, kwINPUTQUERY, kwGETOBJNAME,
+    kwGETOBJINSTANCENAME, kwGETPARENTINSTANCENAME, kwGETPARENTNAME,
+    // files, memory streams and string lists
+    kwFILEOPEN, kwFILECREATE, kwFILEDELETE, kwFILEEXISTS, kwFILECLOSE, kwFILEREAD, kwFILEWRITE,
+    kwFILEREADBUFF, kwFILEWRITEBUFF, kwFILESEEK, kwFILESIZEGET, kwSTREAMCREATE, kwSTREAMCLOSE,
+    kwSTREAMREAD, kwSTREAMWRITE, kwSTREAMREADBUFF, kwSTREAMWRITEBUFF, kwSTREAMSEEK, kwSTREAMSIZEGET,
+    kwSTREAMSIZESET, kwSTREAMLOADFROMFILE, kwSTREAMSAVETOFILE, kwSTRINGLISTCREATE,
+    kwSTRINGLISTCLOSE, kwSTRINGLISTADD, kwSTRINGLISTCLEAR, kwSTRINGLISTSORT, kwSTRINGLISTITEMGET,
+    kwSTRINGLISTITEMSET, kwSTRINGLISTFIND, kwSTRINGLISTDELETE, kwSTRINGLISTITEMCOUNT,
+    kwSTRINGLISTSTREAMSAVE, kwSTRINGLISTSTREAMLOAD};
 
-TEST(LibrarySweepCoverage, LeavesOutOnlyFlowAndTheRandomPull) {
+TEST(LibrarySweepCoverage, LeavesOutOnlyFamiliesThatReachTheRun) {
     // a family registered without a reference would go unswept
     const auto references = FamilyReferences();
     for (size_t k = 0; k < KeywordCount; ++k) {

@@ -2,6 +2,7 @@
 
 #include "ScriptFixtures.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -105,6 +106,18 @@ TEST_F(QuilletCheck, RunDumpsTheScriptsOwnItemsAndAllOnRequest) {
     EXPECT_TRUE(all.Out.ends_with("SCRIPT.OP_DISPATCHER\tCONST SINT32\t1\n" + own.Out)) << all.Out;
 }
 
+TEST_F(QuilletCheck, RunWithAFilesRootMakesRelativeNamesThere) {
+    const std::string file =
+        Script("make.q", MainObject({"VAR SINT32 F;"}, {"FileCreate('made.bin', F)"}));
+    TTempDir root;
+    // action
+    const TRun run = Quillet({"run", "--dump", "--files-root", root.Path(), file});
+    // check
+    EXPECT_EQ(run.Code, 0) << run.Err;
+    EXPECT_TRUE(run.Out.starts_with("SCRIPT.F\tVAR SINT32\t1\n")) << run.Out;
+    EXPECT_TRUE(std::filesystem::exists(root.Path() + "/made.bin"));
+}
+
 struct TWrongCase {
     const char* Name;
     std::vector<std::string> Args;
@@ -134,6 +147,11 @@ const TWrongCase WrongCases[] = {
     {"unknown-category", {"check", "--log", "errors,warnings", "a.q"}},
     {"unreadable-file", {"check", "/nonexistent/octaro/none.q"}},
     {"folder-as-file", {"check", "/"}},
+    {"files-root-is-for-run", {"check", "--files-root", "/tmp", "a.q"}},
+    {"files-root-without-value", {"run", "a.q", "--files-root"}},
+    {"files-root-not-a-folder",
+     {"run", "--files-root", "/nonexistent/octaro",
+      std::string(OCTARO_GOLDEN_SCRIPTS) + "/files.q"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, QuilletArguments, ::testing::ValuesIn(WrongCases),

@@ -25,7 +25,12 @@ void TCommandLineHost::RunFault(const TScriptFault& fault) {
 }
 
 bool TCommandLineHost::FileAllowed(TFileUse use, const std::string& name) const {
-    return use != TFileUse::fuPlugin || NameStaysInFolder(name);
+    if (use == TFileUse::fuPlugin) return NameStaysInFolder(name);
+    return !FFilesRoot || FFilesRoot->Resolve(name).has_value();
+}
+
+std::string TCommandLineHost::FilePath(const std::string& name) const {
+    return FFilesRoot ? FFilesRoot->Resolve(name).value_or(std::string()) : name;
 }
 
 int64_t TCommandLineHost::Caret() {

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "DocumentScriptHost.h"
+#include "FilesRoot.h"
 #include "TerminalDialogs.h"
 
 #include <cstddef>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace octaro::quillet {
@@ -15,6 +17,7 @@ namespace octaro::quillet {
 struct TScriptFolders {
     std::string PlugDir; // none: every PLUGOBJ is missing
     std::string ExtDir;
+    std::string FilesRoot{}; // none: scripts reach files anywhere, relative to the working folder
 };
 
 class TCommandLineHost : public script::TDocumentScriptHost {
@@ -22,7 +25,9 @@ public:
     // Reports go to `err`; the dialogs ask on `in` when there is one.
     TCommandLineHost(std::istream* in, std::ostream& out, std::ostream& err, TScriptFolders folders,
                      TStateStream* document = nullptr)
-        : FDialogs(in, out, err), FErr(err), FFolders(std::move(folders)), FDocument(document) {}
+        : FDialogs(in, out, err), FErr(err), FFolders(std::move(folders)), FDocument(document) {
+        if (!FFolders.FilesRoot.empty()) FFilesRoot.emplace(FFolders.FilesRoot);
+    }
 
     // The selection scripts are told of and may set (OP_SELECT).
     TSelection DocumentSelection;
@@ -53,8 +58,10 @@ public:
 
     std::string PlugDir() const override { return FFolders.PlugDir; }
     std::string ExtDir() const override { return FFolders.ExtDir; }
-    // Plug-ins stay in their folder; the files a script opens are the user's own to choose.
+    // Plug-ins stay in their folder; the files a script opens are the user's own to choose,
+    // unless a files root confines them.
     bool FileAllowed(script::TFileUse use, const std::string& name) const override;
+    std::string FilePath(const std::string& name) const override;
 
 protected:
     TStateStream* Document() override { return FDocument; }
@@ -69,6 +76,7 @@ private:
     std::ostream& FErr;
     TScriptFolders FFolders;
     TStateStream* FDocument;
+    std::optional<script::TFilesRoot> FFilesRoot;
     size_t FFirstScriptItem = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <exception>
+#include <filesystem>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -26,7 +27,7 @@ constexpr std::array<std::pair<std::string_view, TLogCat>, 5> CategoryNames{{
 
 constexpr const char* Usage =
     "usage: quillet check [--log CATEGORIES] [--ext DIR] [--plugins DIR] [--parse-only] FILE | "
-    "quillet run [--dump | --dump-all] [--ext DIR] [--plugins DIR] FILE";
+    "quillet run [--dump | --dump-all] [--ext DIR] [--plugins DIR] [--files-root DIR] FILE";
 
 struct TCommand {
     bool Run = false;
@@ -46,8 +47,8 @@ std::optional<TCommand> ParseArguments(int argc, const char* const* argv, std::s
     command.Run = args[0] == "run";
     bool haveFile = false;
     for (size_t i = 1; i < args.size(); ++i) {
-        const bool option =
-            (args[i] == "--log" && !command.Run) || args[i] == "--ext" || args[i] == "--plugins";
+        const bool option = (args[i] == "--log" && !command.Run) || args[i] == "--ext" ||
+                            args[i] == "--plugins" || (args[i] == "--files-root" && command.Run);
         if (option && i + 1 >= args.size()) {
             error = "quillet: " + std::string(args[i]) + " needs a value";
             return std::nullopt;
@@ -66,6 +67,14 @@ std::optional<TCommand> ParseArguments(int argc, const char* const* argv, std::s
         } else if (args[i] == "--plugins") {
             command.Options.PlugDir = args[++i];
             command.RunOptions.PlugDir = command.Options.PlugDir;
+        } else if (args[i] == "--files-root" && command.Run) {
+            // the file families of the script stay inside this folder
+            command.RunOptions.FilesRoot = args[++i];
+            std::error_code failed;
+            if (!std::filesystem::is_directory(command.RunOptions.FilesRoot, failed)) {
+                error = "quillet: --files-root " + command.RunOptions.FilesRoot + " is no folder";
+                return std::nullopt;
+            }
         } else if (args[i] == "--parse-only" && !command.Run) {
             command.Options.ParseOnly = true;
         } else if ((args[i] == "--dump" || args[i] == "--dump-all") && command.Run) {

@@ -119,7 +119,8 @@ void WriteLog(const TQuillet& engine, std::ostream& out) {
 
 int RunText(const std::string& text, const TRunOptions& options, std::ostream& out,
             std::ostream& err) {
-    TCommandLineHost host(options.Input, out, err, {options.PlugDir, options.ExtDir});
+    TCommandLineHost host(options.Input, out, err,
+                          {options.PlugDir, options.ExtDir, options.FilesRoot});
     TQuillet engine(&host);
     return RunScript(engine, host, text, options, out);
 }

@@ -15,6 +15,7 @@ struct TRunOptions {
     std::string PlugDir;           // none: every PLUGOBJ is missing
     bool DumpAll = false;          // the dump shows the predefined and host items too
     std::istream* Input = nullptr; // where the dialogs are answered; none: nobody is asked
+    std::string FilesRoot{};       // none: the file families reach every file
 };
 
 // Runs the text with a host that has no document: 0 after a run, 1 when the compile fails (the

@@ -31,6 +31,11 @@ const TFamilyRegistry& TFamilyRegistry::Instance() {
         RegisterRandom(*r);
         RegisterReal(*r);
         RegisterText(*r);
+        // files, memory streams and string lists
+        RegisterFiles(*r);
+        RegisterChannels(*r);
+        RegisterStreams(*r);
+        RegisterStringLists(*r);
         return r;
     }();
     return *registry;

@@ -132,5 +132,10 @@ void RegisterRandom(TFamilyRegistry& r);
 void RegisterReal(TFamilyRegistry& r);
 // text families, conversions and dialogs
 void RegisterText(TFamilyRegistry& r);
+// files, memory streams and string lists
+void RegisterFiles(TFamilyRegistry& r);
+void RegisterChannels(TFamilyRegistry& r);
+void RegisterStreams(TFamilyRegistry& r);
+void RegisterStringLists(TFamilyRegistry& r);
 
 } // namespace octaro::script
