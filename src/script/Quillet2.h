@@ -47,6 +47,7 @@ public:
     bool HostCallback(int32_t reason, int32_t sender);
     const std::optional<TScriptFault>& LastFault() const { return FFault; }
     const TRuntime& Runtime() const { return FRuntime; }
+    TRuntime& Runtime() { return FRuntime; }
 
     // Declares an item outside every layer and logs it; meaningful inside the host's
     // PrepareVariables.

@@ -165,8 +165,13 @@ INSTANTIATE_TEST_SUITE_P(Families, LibrarySweep, ::testing::ValuesIn(FamilyRefer
 // Typed members that compute no value: jumps and breaks the run loop acts on, and a random pull.
 // Checksums read script memory through the block map, random numbers draw from the run's
 // generators: neither is arithmetic on their arguments a reference could repeat.
-constexpr TKeyword NotSwept[] = {kwGOTO, kwDEBUGBREAK, kwIFPULLPROB, kwCRC32,
-                                 kwMD5,  kwRND,        kwRNDALT};
+// The memory and pointer families hand out blocks, re-target items and give script addresses:
+// what they do is where items point, which the golden scripts check.
+constexpr TKeyword NotSwept[] = {
+    kwGOTO, kwDEBUGBREAK, kwIFPULLPROB, kwCRC32, kwMD5, kwRND, kwRNDALT,
+    // memory and pointers
+    kwGETMEM, kwFREEMEM, kwREALLOCMEM, kwFILLMEM, kwCOPYMEM, kwASSIGNPT, kwMOVPT, kwSETPTADDR,
+    kwGETVARADDR, kwGETVARSZ, kwSTRADDR};
 
 TEST(LibrarySweepCoverage, LeavesOutOnlyFlowAndTheRandomPull) {
     // a family registered without a reference would go unswept

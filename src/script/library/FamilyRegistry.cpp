@@ -29,6 +29,9 @@ const TFamilyRegistry& TFamilyRegistry::Instance() {
         RegisterPlugCalls(*r);
         RegisterChecksums(*r);
         RegisterRandom(*r);
+        // memory and pointers
+        RegisterMemory(*r);
+        RegisterPointers(*r);
         return r;
     }();
     return *registry;

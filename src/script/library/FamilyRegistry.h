@@ -128,5 +128,8 @@ void RegisterFlow(TFamilyRegistry& r);
 void RegisterPlugCalls(TFamilyRegistry& r);
 void RegisterChecksums(TFamilyRegistry& r);
 void RegisterRandom(TFamilyRegistry& r);
+// blocks of script memory and the items that point into them
+void RegisterMemory(TFamilyRegistry& r);
+void RegisterPointers(TFamilyRegistry& r);
 
 } // namespace octaro::script
