@@ -111,8 +111,9 @@ using TFunctionList = std::vector<std::unique_ptr<TFunction>>;
 
 // The `size` bytes at the item's own address lie in its block.
 Q2_INLINE bool Reaches(const TData& d, size_t size) {
-    return uintptr_t(d.Address) - uintptr_t(d.Lo) + size <= uintptr_t(d.Hi - d.Lo) &&
-           d.OwnerHolds();
+    // an address before Lo wraps past the width
+    const uintptr_t at = uintptr_t(d.Address) - uintptr_t(d.Lo), width = uintptr_t(d.Hi - d.Lo);
+    return at <= width && size <= width - at && d.OwnerHolds();
 }
 
 // The element argument `a` denotes, `size` bytes wide; a fault when it leaves its block. Every way

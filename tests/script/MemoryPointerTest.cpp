@@ -106,5 +106,29 @@ TEST(MemoryPointerFactories, DeriveEveryMemberAndRefuseTheRest) {
     }
 }
 
+TEST(MemoryPointerReach, AnItemReachesOnlyBytesInsideItsBlock) {
+    uint8_t block[8] = {};
+    const struct {
+        const char* Name;
+        intptr_t Offset; // of the item's address from the block's start
+        size_t Size;
+        bool Reaches;
+    } cases[] = {
+        {"whole-block", 0, 8, true},         {"last-four", 4, 4, true},
+        {"empty-at-end", 8, 0, true},        {"one-past-end", 5, 4, false},
+        {"start-past-end", 9, 0, false},     {"two-before-start", -2, 4, false},
+        {"far-before-start", -16, 4, false},
+    };
+    for (const auto& c : cases) {
+        TData d;
+        d.Retarget(reinterpret_cast<uint8_t*>(uintptr_t(block) + uintptr_t(c.Offset)), block,
+                   block + sizeof block);
+        EXPECT_EQ(Reaches(d, c.Size), c.Reaches) << c.Name;
+    }
+    TData lost;
+    lost.Detach();
+    EXPECT_FALSE(Reaches(lost, 1)) << "an item without target";
+}
+
 } // namespace
 } // namespace octaro::script

@@ -26,7 +26,8 @@ inline uint8_t* Span(const TArgRef& a, size_t elementSize, int64_t count) {
     std::memcpy(&k, a.Index->Address, 4);
     const TData& d = *a.Data;
     const uintptr_t at = uintptr_t(d.Address) + uintptr_t(intptr_t(k) * intptr_t(elementSize));
-    if (at < uintptr_t(d.Lo) || uint64_t(count) > uintptr_t(d.Hi) - at || !d.OwnerHolds())
+    const uintptr_t hi = uintptr_t(d.Hi);
+    if (at < uintptr_t(d.Lo) || at > hi || uint64_t(count) > hi - at || !d.OwnerHolds())
         ThrowFault("Access outside the script memory");
     return reinterpret_cast<uint8_t*>(at);
 }
