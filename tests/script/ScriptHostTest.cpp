@@ -122,6 +122,20 @@ TEST_F(HostAccess, AStringsCharactersAreABlockWhileTheyStayPut) {
     EXPECT_EQ(runtime.ScriptAddress(pointer, pointer.Address), 0u);
 }
 
+TEST(HostBlocks, AScriptFreesABlockTheHostHandedOut) {
+    TQuillet engine;
+    ASSERT_TRUE(
+        engine.Compile(MainObject({"VAR SINT32 AT;", "POINTER UINT8 BLOCK;"},
+                                  {"SetPtAddr(AT, BLOCK)", "Mov(7, BLOCK)", "FreeMem(0, BLOCK)"})));
+    uint8_t* bytes = nullptr;
+    const uint32_t a = engine.HandOutBlock(4, bytes);
+    engine.SetIntegerItem(engine.ScriptLayer().FindData("SCRIPT.AT"), int32_t(a));
+    // action
+    ASSERT_TRUE(engine.RunMain());
+    // check
+    EXPECT_THROW(engine.ScriptBytes(a, 1), TRunFault) << "the block is gone";
+}
+
 TEST_F(HostAccess, AStringsBlockEndsWhenItsCharactersMove) {
     TRuntime& runtime = Engine.Runtime();
     auto& text = const_cast<std::string&>(Text("SCRIPT.T"));
