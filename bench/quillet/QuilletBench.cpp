@@ -4,6 +4,9 @@
 // compile_10k_statements_vs_luac compares compiling and linking a 10,000-statement script with
 // `luac5.4 -p` on the equivalent Lua file. stringlist_sort_vs_std compares STRINGLISTSORT of 10^5
 // random strings with std::sort under a case-insensitive compare of the same strings.
+// The memory kernels (CRC32, MD5, COPYMEM over a 64 MiB block) face the library calls they wrap
+// instead: those figures are speed ratios, the library's median time over Quillet's, so higher
+// is better there.
 #include "Quillet2.h"
 #include "ScriptText.h"
 #include "library/StringLists.h"
@@ -15,9 +18,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <openssl/evp.h>
 #include <random>
 #include <string>
 #include <vector>
+#include <zlib.h>
 
 using namespace octaro::script;
 
@@ -34,6 +39,16 @@ double Median(std::vector<double> v) {
 [[noreturn]] void Fail(const std::string& what) {
     std::fprintf(stderr, "bench_quillet: %s\n", what.c_str());
     std::exit(1);
+}
+
+std::string Hex(const std::string& bytes) {
+    std::string text;
+    for (unsigned char b : bytes) {
+        char two[3];
+        std::snprintf(two, sizeof two, "%02X", b);
+        text += two;
+    }
+    return text;
 }
 
 double Seconds(std::chrono::steady_clock::time_point since) {
@@ -154,6 +169,71 @@ void StringListSortWorkload() {
                 Median(quillet) / Median(standard), Median(quillet), Median(standard));
 }
 
+// A kernel is a sub of memory.q, run on its own after the main section filled the blocks.
+class TMemoryKernels {
+public:
+    TMemoryKernels() {
+        if (!FEngine.Compile(LoadScriptFile(Dir + "/memory.q"))) Fail("memory.q does not compile");
+        if (!FEngine.RunMain()) Fail("memory.q faulted");
+    }
+    // where an item's elements lie: a pointer's block, a string object
+    uint8_t* Block(const std::string& name) {
+        for (const TData& d : FEngine.Runtime().DataTable)
+            if (d.Name == "SCRIPT." + name) return d.Address;
+        Fail("no item " + name);
+    }
+    double RunSub(int32_t sub) {
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            FEngine.Runtime().Run(0, sub);
+        } catch (const std::exception& e) {
+            Fail(std::string("a memory kernel faulted: ") + e.what());
+        }
+        return Seconds(start);
+    }
+
+    // Both sides once untimed (the pages of the blocks come in), then alternately.
+    template <class Library>
+    void Compare(const char* name, int32_t sub, const char* library, Library run) {
+        RunSub(sub);
+        run();
+        std::vector<double> quillet, reference;
+        for (int i = 0; i < Repetitions; ++i) {
+            quillet.push_back(RunSub(sub));
+            const auto start = std::chrono::steady_clock::now();
+            run();
+            reference.push_back(Seconds(start));
+        }
+        std::printf("%s %.2f (quillet %.4f s, %s %.4f s)\n", name,
+                    Median(reference) / Median(quillet), Median(quillet), library,
+                    Median(reference));
+    }
+
+private:
+    TQuillet FEngine;
+};
+
+constexpr size_t KernelBytes = size_t(64) << 20;
+
+void MemoryWorkloads() {
+    TMemoryKernels k;
+    const uint8_t* p = k.Block("P");
+    uint8_t* q = k.Block("Q");
+    uint32_t crc = 0;
+    k.Compare("quillet_crc32_vs_zlib", 1, "zlib",
+              [&] { crc = ~uint32_t(crc32_z(0, p, KernelBytes)); });
+    if (std::memcmp(&crc, k.Block("CRC"), 4) != 0) Fail("CRC32 differs from zlib");
+    std::string digest(16, '\0');
+    k.Compare("quillet_md5_vs_evp", 2, "EVP", [&] {
+        EVP_Digest(p, KernelBytes, reinterpret_cast<unsigned char*>(digest.data()), nullptr,
+                   EVP_md5(), nullptr);
+    });
+    if (*reinterpret_cast<const std::string*>(k.Block("DIGEST")) != Hex(digest))
+        Fail("MD5 differs from EVP");
+    k.Compare("quillet_copymem_vs_memmove", 3, "memmove", [&] { std::memmove(q, p, KernelBytes); });
+    if (std::memcmp(p, q, KernelBytes) != 0) Fail("COPYMEM left the blocks different");
+}
+
 } // namespace
 
 int main() {
@@ -163,5 +243,6 @@ int main() {
     Workload("strings", "SCRIPT.SUM");
     CompileWorkload();
     StringListSortWorkload();
+    MemoryWorkloads();
     return 0;
 }

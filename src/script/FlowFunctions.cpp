@@ -26,11 +26,7 @@ namespace {
 // A reference parameter works on the caller's element until it is bound again.
 template <uint8_t T>
 void BindReference(const TArgRef& argument, const TArgRef& parameter) {
-    const size_t size = T == tcSTRING ? sizeof(std::string) : size_t(StorageSize(T));
-    TData& target = *parameter.Data;
-    target.Address = Element(argument, size);
-    target.Lo = argument.Data->Lo;
-    target.Hi = argument.Data->Hi;
+    Bind(*parameter.Data, argument, ElementBytes(T));
 }
 
 template <uint8_t A, uint8_t P>

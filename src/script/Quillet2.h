@@ -49,6 +49,7 @@ public:
     const TRuntime& Runtime() const { return FRuntime; }
     // The files, streams and string lists of the run, for a host that hands the script its own.
     TScriptHandles& Handles() { return FRuntime.Handles; }
+    TRuntime& Runtime() { return FRuntime; }
 
     // Declares an item outside every layer and logs it; meaningful inside the host's
     // PrepareVariables.

@@ -49,6 +49,7 @@ void TRuntime::Clear() {
     Strings.clear();
     Memory.clear();
     FBlocks.clear();
+    FNextAddress = 0;
     FNativeDepth = 0;
 }
 
@@ -57,12 +58,6 @@ TCodeList* TRuntime::List(int32_t object, int32_t sub) {
     auto& subs = Lists[size_t(object)];
     if (sub < 0 || size_t(sub) >= subs.size()) return nullptr;
     return &subs[size_t(sub)];
-}
-
-uint32_t TRuntime::ScriptAddress(const uint8_t* at) const {
-    const uintptr_t a = uintptr_t(at), lo = uintptr_t(Memory.data());
-    if (Memory.empty() || a < lo || a >= lo + Memory.size()) return 0;
-    return MemoryBase + uint32_t(a - lo);
 }
 
 // A plug-in's host callback runs the main list again inside a call: such a run nests on the native

@@ -3,15 +3,29 @@
 #include "library/RuntimeFunction.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace octaro::script {
 
 namespace {
 
-// Only pointer items are re-targeted while a script runs; every other item stays put.
-bool StaysPut(const TData* d) {
+// Pointer items, and any item a function re-targets while the script runs, may move; every
+// other item stays put.
+using TMovingItems = std::unordered_set<const TData*>;
+
+bool StaysPut(const TData* d, const TMovingItems& moving) {
     return d && d->Address && StructureOf(d->StructType) != stPOINTER && d->Lo <= d->Address &&
-           d->Address <= d->Hi;
+           d->Address <= d->Hi && !moving.contains(d);
+}
+
+TMovingItems MovingItems(const TRuntime& runtime) {
+    TMovingItems moving;
+    for (const auto& subs : runtime.Lists)
+        for (const TCodeList& list : subs)
+            for (const auto& f : list.Functions)
+                if (dynamic_cast<const TRetargetFunction*>(f.get()) && !f->Args.empty())
+                    moving.insert(f->Args.back().Data);
+    return moving;
 }
 
 // The widest access an argument of this item sees: its own element, or the four bytes of a
@@ -23,10 +37,10 @@ size_t WidestAccess(const TData& d) {
 }
 
 // An item indexed by SCRIPT.ZERO, which nothing writes, has one place for the whole run.
-void SetFastPaths(TArgRef& a, const TData& zero) {
+void SetFastPaths(TArgRef& a, const TData& zero, const TMovingItems& moving) {
     a.Fixed = nullptr;
     a.IndexAt = nullptr;
-    if (!StaysPut(a.Data) || !StaysPut(a.Index)) return;
+    if (!StaysPut(a.Data, moving) || !StaysPut(a.Index, moving)) return;
     const TData& d = *a.Data;
     if (size_t(d.Hi - d.Lo) < WidestAccess(d)) return;
     if (a.Index == &zero) {
@@ -58,12 +72,13 @@ void MarkSimpleBlock(TCodeList& list, size_t head) {
 void PrepareRun(TRuntime& runtime) {
     if (runtime.DataTable.empty()) return;
     const TData& zero = runtime.DataTable[0];
+    const TMovingItems moving = MovingItems(runtime);
     for (auto& subs : runtime.Lists)
         for (TCodeList& list : subs)
             for (size_t p = 0; p < list.Functions.size(); ++p) {
                 TFunction& f = *list.Functions[p];
                 for (TArgRef& a : f.Args)
-                    SetFastPaths(a, zero);
+                    SetFastPaths(a, zero, moving);
                 if (IsLoop(f)) MarkSimpleBlock(list, p);
                 if (auto* r = dynamic_cast<TRuntimeFunction*>(&f)) r->Runtime = &runtime;
             }

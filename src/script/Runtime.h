@@ -15,13 +15,29 @@ namespace octaro::script {
 
 // One data item at run time. A numeric item points into the data memory; a STRING item points at
 // its slot of the string pool. Lo and Hi bound the block the address lies in, so a checked access
-// costs two compares; re-targeting a pointer item moves Address and the bounds together.
+// costs two compares; re-targeting a pointer item moves Address and the bounds together. An item
+// aimed into a string's characters names that string: the characters move when it is assigned.
 struct TData {
     uint8_t* Address = nullptr;
     uint8_t* Lo = nullptr;
     uint8_t* Hi = nullptr;
     uint16_t StructType = 0;
     std::string Name;
+    const std::string* Owner = nullptr;
+
+    void Retarget(uint8_t* at, uint8_t* lo, uint8_t* hi, const std::string* owner = nullptr) {
+        Address = at;
+        Lo = lo;
+        Hi = hi;
+        Owner = owner;
+    }
+    // every access through the item faults from now on
+    void Detach() { Retarget(nullptr, nullptr, nullptr); }
+    // Lo and Hi still bound the characters of the string they were taken from
+    bool OwnerHolds() const {
+        return !Owner || (reinterpret_cast<const uint8_t*>(Owner->data()) == Lo &&
+                          Owner->size() >= size_t(Hi - Lo));
+    }
 };
 
 struct TArgRef {
@@ -93,6 +109,13 @@ private:
 
 using TFunctionList = std::vector<std::unique_ptr<TFunction>>;
 
+// The `size` bytes at the item's own address lie in its block.
+Q2_INLINE bool Reaches(const TData& d, size_t size) {
+    // an address before Lo wraps past the width
+    const uintptr_t at = uintptr_t(d.Address) - uintptr_t(d.Lo), width = uintptr_t(d.Hi - d.Lo);
+    return at <= width && size <= width - at && d.OwnerHolds();
+}
+
 // The element argument `a` denotes, `size` bytes wide; a fault when it leaves its block. Every way
 // ends in the element or in a fault, never in a call that returns: the families' Execute stay
 // leaf functions.
@@ -109,15 +132,24 @@ Q2_INLINE uint8_t* Element(const TArgRef& a, size_t size) {
             return a.BlockLo + at;
         ThrowFault("Access outside the script memory");
     }
-    // pointers and their indexes: Data and Index followed anew
+    // pointers and their indexes: Data and Index followed anew; either may have lost its target
+    if (!Reaches(*a.Index, 4)) [[unlikely]]
+        ThrowFault("Access outside the script memory");
     std::memcpy(&k, a.Index->Address, 4);
     const TData& d = *a.Data;
     at = uintptr_t(d.Address) + uintptr_t(intptr_t(k) * intptr_t(size));
     lo = uintptr_t(d.Lo);
     hi = uintptr_t(d.Hi);
-    if (at < lo || at + size > hi) [[unlikely]]
+    if (at < lo || at + size > hi || !d.OwnerHolds()) [[unlikely]]
         ThrowFault("Access outside the script memory");
     return reinterpret_cast<uint8_t*>(at);
+}
+
+// Points `target` at the element `a` denotes, bounded by that element's block.
+Q2_INLINE void Bind(TData& target, const TArgRef& a, size_t size) {
+    uint8_t* at = Element(a, size);
+    const TData& from = *a.Data;
+    target.Retarget(at, from.Lo, from.Hi, from.Owner);
 }
 
 } // namespace octaro::script

@@ -85,9 +85,6 @@ public:
     // Runs list (object, sub); throws TScriptFault when a fault stops the run.
     void Run(int32_t object, int32_t sub);
 
-    // The script address of a byte of the data memory, 0 outside it.
-    uint32_t ScriptAddress(const uint8_t* at) const;
-
     // An integer item by data index, read by its type; written truncated to the type's width.
     int32_t IntegerItem(size_t index) const;
     void SetIntegerItem(size_t index, int32_t value);
@@ -101,12 +98,44 @@ public:
     // The path a file family opens for the script's `name`, or nothing when the host refuses it.
     std::optional<std::string> FilePath(TFileUse use, const std::string& name) const;
 
+    // Frees the block that starts at `at`; a run fault when no live block of ours starts there.
+    void FreeBlock(const uint8_t* at);
+    // Resizes the block `d` points at the start of, at a new script address (the grown part
+    // zeroed), and points `d` at it; every other item aimed into the old block loses its target.
+    void ResizeBlock(TData& d, int32_t size);
+    // Points `d` at the byte of a script address, bounded by its block; 0 leaves it with no
+    // target, any other address outside a live block is a run fault.
+    void AimAt(TData& d, uint32_t address);
+    // The script address of the byte `at` that `d` reaches (it may be its block's end), 0 when
+    // `d`'s block is not live.
+    uint32_t ScriptAddress(const TData& d, const uint8_t* at) const;
+    // The characters of `s` as a block: the address of the first, 0 when `s` is empty. The block
+    // lives while the characters stay where they are, at least as many as now.
+    uint32_t AddressOfString(std::string& s);
+    // Before `s` is destroyed: its block goes, and every item aimed into it loses its target.
+    void ForgetString(const std::string& s);
+
 private:
+    // A block of script memory: owned by the engine (GETMEM, the host's blocks) or the
+    // characters of a string, live while they stay put.
     struct THandedBlock {
         uint32_t Address = 0;
         size_t Size = 0;
+        uint8_t* At = nullptr;
+        const std::string* Owner = nullptr;
         std::unique_ptr<uint8_t, decltype(&std::free)> Bytes{nullptr, &std::free};
+        bool Live() const {
+            return !Owner ||
+                   (reinterpret_cast<const uint8_t*>(Owner->data()) == At && Owner->size() >= Size);
+        }
     };
+    // the address a block of `size` bytes would get next; a run fault when none is left
+    uint32_t NextAddress(size_t size) const;
+    uint32_t Place(THandedBlock block);
+    std::vector<THandedBlock>::iterator BlockAt(uint32_t address);
+    std::vector<THandedBlock>::iterator OwnedBlockStarting(const uint8_t* at);
+    // every item whose bounds lie in [lo, hi] loses its target
+    void DetachItems(const uint8_t* lo, const uint8_t* hi);
 
     // A loop whose block runs: its head, its block's last position and the passes still to run
     // after this one (-1 for a conditional loop, which asks its head again).
@@ -148,6 +177,7 @@ private:
 
     int FNativeDepth = 0;              // runs nested by plug-in callbacks
     std::vector<THandedBlock> FBlocks; // by rising address
+    uint64_t FNextAddress = 0;         // a freed block's addresses are never handed out again
 };
 
 // a handle never reads as a script address

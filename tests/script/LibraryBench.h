@@ -23,7 +23,9 @@ public:
                                              : TData{FMemory.data() + 8 * i, FMemory.data(),
                                                      FMemory.data() + FMemory.size(), 0, ""};
         }
-        FZero = {reinterpret_cast<uint8_t*>(&FIndex), nullptr, nullptr, 0, ""};
+        // the index is checked like any item's bytes
+        auto* index = reinterpret_cast<uint8_t*>(&FIndex);
+        FZero = {index, index, index + sizeof FIndex, 0, ""};
     }
     TBench(const TBench&) = delete;
     TBench& operator=(const TBench&) = delete;

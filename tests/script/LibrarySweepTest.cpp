@@ -167,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(Families, LibrarySweep, ::testing::ValuesIn(FamilyRefer
 // generators: neither is arithmetic on their arguments a reference could repeat.
 // Dialogs ask the host, which the sweep has none of; the object names read the linked script's
 // object information; files, memory streams and string lists live behind handles of the run.
-// Their golden scripts try them.
+// The memory and pointer families hand out blocks, re-target items and give script addresses.
+// Their golden scripts try them all.
 constexpr TKeyword NotSwept[] = {
     kwGOTO, kwDEBUGBREAK, kwIFPULLPROB, kwCRC32, kwMD5, kwRND, kwRNDALT,
     // dialogs and object names
@@ -180,7 +181,10 @@ constexpr TKeyword NotSwept[] = {
     kwSTREAMSIZESET, kwSTREAMLOADFROMFILE, kwSTREAMSAVETOFILE, kwSTRINGLISTCREATE,
     kwSTRINGLISTCLOSE, kwSTRINGLISTADD, kwSTRINGLISTCLEAR, kwSTRINGLISTSORT, kwSTRINGLISTITEMGET,
     kwSTRINGLISTITEMSET, kwSTRINGLISTFIND, kwSTRINGLISTDELETE, kwSTRINGLISTITEMCOUNT,
-    kwSTRINGLISTSTREAMSAVE, kwSTRINGLISTSTREAMLOAD};
+    kwSTRINGLISTSTREAMSAVE, kwSTRINGLISTSTREAMLOAD,
+    // memory and pointers
+    kwGETMEM, kwFREEMEM, kwREALLOCMEM, kwFILLMEM, kwCOPYMEM, kwASSIGNPT, kwMOVPT, kwSETPTADDR,
+    kwGETVARADDR, kwGETVARSZ, kwSTRADDR};
 
 TEST(LibrarySweepCoverage, LeavesOutOnlyFamiliesThatReachTheRun) {
     // a family registered without a reference would go unswept

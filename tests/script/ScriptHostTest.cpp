@@ -48,6 +48,16 @@ TEST_F(HostAccess, IntegerItemsKeepTheirWidthAndSign) {
     }
 }
 
+TEST_F(HostAccess, AnItemWithoutTargetReadsZeroAndTakesNothing) {
+    for (const char* name : {"SCRIPT.W", "SCRIPT.T"})
+        Engine.Runtime().DataTable[size_t(Index(name))].Detach();
+    // action
+    Engine.SetIntegerItem(Index("SCRIPT.W"), 5);
+    Engine.SetStringItem(Index("SCRIPT.T"), "lost");
+    // check
+    EXPECT_EQ(Engine.IntegerItem(Index("SCRIPT.W")), 0);
+}
+
 TEST_F(HostAccess, StringItemsTakeTheirText) {
     Engine.SetStringItem(Index("SCRIPT.T"), std::string("a\0b", 3));
     EXPECT_EQ(Text("SCRIPT.T"), std::string("a\0b", 3));
@@ -89,6 +99,57 @@ TEST_F(HostAccess, AResetTakesTheBlocksAway) {
     const uint32_t a = Engine.HandOutBlock(8, bytes);
     Engine.Reset();
     EXPECT_THROW(Engine.ScriptBytes(a, 1), TRunFault);
+}
+
+TEST_F(HostAccess, AStringsCharactersAreABlockWhileTheyStayPut) {
+    TRuntime& runtime = Engine.Runtime();
+    auto& text = const_cast<std::string&>(Text("SCRIPT.T"));
+    TData& pointer = runtime.DataTable[size_t(Index("SCRIPT.U"))];
+    text = "abc";
+    // action
+    const uint32_t a = runtime.AddressOfString(text);
+    runtime.AimAt(pointer, a + 1);
+    // check
+    EXPECT_EQ(runtime.AddressOfString(text), a) << "asked again, the same block";
+    EXPECT_EQ(Engine.ScriptBytes(a, 3), reinterpret_cast<uint8_t*>(text.data()));
+    EXPECT_EQ(pointer.Address, reinterpret_cast<uint8_t*>(text.data()) + 1);
+    EXPECT_THROW(Engine.ScriptBytes(a, 4), TRunFault);
+    // action: the string goes
+    runtime.ForgetString(text);
+    // check
+    EXPECT_THROW(Engine.ScriptBytes(a, 1), TRunFault);
+    EXPECT_EQ(pointer.Address, nullptr) << "no item keeps aiming at the characters";
+    EXPECT_EQ(runtime.ScriptAddress(pointer, pointer.Address), 0u);
+}
+
+TEST(HostBlocks, AScriptFreesABlockTheHostHandedOut) {
+    TQuillet engine;
+    ASSERT_TRUE(
+        engine.Compile(MainObject({"VAR SINT32 AT;", "POINTER UINT8 BLOCK;"},
+                                  {"SetPtAddr(AT, BLOCK)", "Mov(7, BLOCK)", "FreeMem(0, BLOCK)"})));
+    uint8_t* bytes = nullptr;
+    const uint32_t a = engine.HandOutBlock(4, bytes);
+    engine.SetIntegerItem(engine.ScriptLayer().FindData("SCRIPT.AT"), int32_t(a));
+    // action
+    ASSERT_TRUE(engine.RunMain());
+    // check
+    EXPECT_THROW(engine.ScriptBytes(a, 1), TRunFault) << "the block is gone";
+}
+
+TEST_F(HostAccess, AStringsBlockEndsWhenItsCharactersMove) {
+    TRuntime& runtime = Engine.Runtime();
+    auto& text = const_cast<std::string&>(Text("SCRIPT.T"));
+    text = "abc";
+    const uint32_t a = runtime.AddressOfString(text);
+    // action
+    text.assign(1000, 'x');
+    // check
+    EXPECT_THROW(Engine.ScriptBytes(a, 1), TRunFault);
+    const uint32_t b = runtime.AddressOfString(text);
+    EXPECT_NE(b, a);
+    EXPECT_EQ(Engine.ScriptBytes(b + 999, 1), reinterpret_cast<uint8_t*>(text.data()) + 999);
+    text.clear();
+    EXPECT_EQ(runtime.AddressOfString(text), 0u) << "an empty string has no characters";
 }
 
 struct TStyleCase {

@@ -72,18 +72,26 @@ std::string NumberText(const uint8_t* at, uint8_t type) {
 
 // The name of the item a pointer points at, or the script address.
 std::string PointerText(const TRuntime& runtime, const TData& pointer) {
+    char text[16];
+    std::snprintf(text, sizeof text, "-> 0x%08X", runtime.ScriptAddress(pointer, pointer.Address));
+    if (!pointer.Address) return text;
     for (const TData& d : runtime.DataTable)
         if (d.Address == pointer.Address && StructureOf(d.StructType) != stPOINTER)
             return "-> " + d.Name;
     for (const TData& d : runtime.DataTable)
-        if (d.Address == pointer.Address) return "-> " + d.Name;
-    char text[16];
-    std::snprintf(text, sizeof text, "-> 0x%08X", runtime.ScriptAddress(pointer.Address));
+        if (d.Address == pointer.Address && &d != &pointer) return "-> " + d.Name;
     return text;
 }
 
+// An item the script re-targeted may have lost its target, or its string may have moved.
+bool Reachable(const TData& d) {
+    const uint8_t type = TypeOf(d.StructType);
+    const size_t size = type == tcSTRING ? sizeof(std::string) : size_t(StorageSize(type));
+    return d.Address && d.OwnerHolds() && d.Address >= d.Lo && size <= size_t(d.Hi - d.Address);
+}
+
 std::string ValueText(const TRuntime& runtime, const TData& d) {
-    if (StructureOf(d.StructType) == stPOINTER) return PointerText(runtime, d);
+    if (StructureOf(d.StructType) == stPOINTER || !Reachable(d)) return PointerText(runtime, d);
     const uint8_t type = TypeOf(d.StructType);
     if (type == tcSTRING) return Quoted(*reinterpret_cast<const std::string*>(d.Address));
     if (StorageSize(type) == 0) return "";

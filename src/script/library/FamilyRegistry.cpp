@@ -36,6 +36,9 @@ const TFamilyRegistry& TFamilyRegistry::Instance() {
         RegisterChannels(*r);
         RegisterStreams(*r);
         RegisterStringLists(*r);
+        // memory and pointers
+        RegisterMemory(*r);
+        RegisterPointers(*r);
         return r;
     }();
     return *registry;

@@ -137,5 +137,8 @@ void RegisterFiles(TFamilyRegistry& r);
 void RegisterChannels(TFamilyRegistry& r);
 void RegisterStreams(TFamilyRegistry& r);
 void RegisterStringLists(TFamilyRegistry& r);
+// blocks of script memory and the items that point into them
+void RegisterMemory(TFamilyRegistry& r);
+void RegisterPointers(TFamilyRegistry& r);
 
 } // namespace octaro::script

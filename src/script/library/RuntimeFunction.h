@@ -12,4 +12,11 @@ public:
     TRuntime* Runtime = nullptr;
 };
 
+// A function that points the item of its last argument somewhere else while the script runs: the
+// run's preparation gives that item no fixed place.
+class TRetargetFunction : public TRuntimeFunction {
+public:
+    using TRuntimeFunction::TRuntimeFunction;
+};
+
 } // namespace octaro::script

@@ -27,6 +27,11 @@ constexpr bool IsIntegerType(uint8_t t) {
     return t <= tcSINT32;
 }
 
+// The bytes of one element: a pool slot for STRING.
+constexpr size_t ElementBytes(uint8_t t) {
+    return t == tcSTRING ? sizeof(std::string) : size_t(StorageSize(t));
+}
+
 template <uint8_t T>
 Q2_INLINE TValue<T> Get(const TArgRef& a) {
     if constexpr (T == tcSTRING) {

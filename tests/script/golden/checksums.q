@@ -1,4 +1,5 @@
 // CRC32 keeps the register uninverted (CRC-32/JAMCRC); MD5 gives upper-case hex or 16 bytes.
+// The bytes are found by their script addresses, as GETVARADDR gives them.
 // expect: SCRIPT.D\tVAR UINT8 ARRAY\t49
 // expect: SCRIPT.D_1\tVAR UINT8 ARRAY\t50
 // expect: SCRIPT.D_2\tVAR UINT8 ARRAY\t51
@@ -29,9 +30,13 @@
 // expect: SCRIPT.NONE\tVAR UINT32\t4294967295
 // expect: SCRIPT.SIGNED\tVAR SINT32\t873187033
 // expect: SCRIPT.BUF\tVAR SINT32\t65619
+// expect: SCRIPT.DA\tVAR SINT32\t65610
+// expect: SCRIPT.EA\tVAR SINT32\t65619
+// expect: SCRIPT.E3A\tVAR SINT32\t65622
 // expect: SCRIPT.HEX\tVAR STRING\t"25F9E794323B453885F5181F1B624D0B"
 // expect: SCRIPT.EMPTY\tVAR STRING\t"D41D8CD98F00B204E9800998ECF8427E"
 // expect: SCRIPT.ABC\tVAR STRING\t"900150983CD24FB0D6963F7D28E17F72"
+// expect: ICST\tCONST SINT32\t3
 // expect: ICST\tCONST SINT32\t49
 // expect: ICST\tCONST SINT32\t0
 // expect: ICST\tCONST SINT32\t50
@@ -39,7 +44,6 @@
 // expect: ICST\tCONST SINT32\t51
 // expect: ICST\tCONST SINT32\t2
 // expect: ICST\tCONST SINT32\t52
-// expect: ICST\tCONST SINT32\t3
 // expect: ICST\tCONST SINT32\t53
 // expect: ICST\tCONST SINT32\t4
 // expect: ICST\tCONST SINT32\t54
@@ -50,25 +54,16 @@
 // expect: ICST\tCONST SINT32\t7
 // expect: ICST\tCONST SINT32\t57
 // expect: ICST\tCONST SINT32\t8
-// expect: ICST\tCONST SINT32\t65610
 // expect: ICST\tCONST SINT32\t9
-// expect: ICST\tCONST SINT32\t65610
 // expect: ICST\tCONST SINT32\t9
-// expect: ICST\tCONST SINT32\t65610
 // expect: ICST\tCONST SINT32\t9
-// expect: ICST\tCONST SINT32\t65610
 // expect: ICST\tCONST SINT32\t0
 // expect: ICST\tCONST SINT32\t97
 // expect: ICST\tCONST SINT32\t98
 // expect: ICST\tCONST SINT32\t99
-// expect: ICST\tCONST SINT32\t65619
 // expect: ICST\tCONST SINT32\t3
-// expect: ICST\tCONST SINT32\t65622
 // expect: ICST\tCONST SINT32\t1
-// expect: ICST\tCONST SINT32\t65619
-// expect: ICST\tCONST SINT32\t65610
 // expect: ICST\tCONST SINT32\t3
-// expect: ICST\tCONST SINT32\t65610
 // expect: ICST\tCONST SINT32\t0
 SCRIPT/
 DECLARATION
@@ -76,8 +71,12 @@ VAR UINT8 D[9];
 VAR UINT8 E[16];
 VAR UINT32 DIGITS, NUL, NONE;
 VAR SINT32 SIGNED, BUF;
+VAR SINT32 DA, EA, E3A;
 VAR STRING HEX, EMPTY, ABC;
 IMPLEMENTATION
+GetVarAddr(D, DA)
+GetVarAddr(E, EA)
+GetVarAddr([E^3], E3A)
 Mov(49, [D^0])
 Mov(50, [D^1])
 Mov(51, [D^2])
@@ -87,16 +86,16 @@ Mov(54, [D^5])
 Mov(55, [D^6])
 Mov(56, [D^7])
 Mov(57, [D^8])
-Crc32(65610, 9, DIGITS)
-Crc32(65610, 9, SIGNED)
-Md5(65610, 9, HEX)
-Md5(65610, 0, EMPTY)
+Crc32(DA, 9, DIGITS)
+Crc32(DA, 9, SIGNED)
+Md5(DA, 9, HEX)
+Md5(DA, 0, EMPTY)
 Mov(97, [E^0])
 Mov(98, [E^1])
 Mov(99, [E^2])
-Md5(65619, 3, ABC)
-Crc32(65622, 1, NUL)
-Mov(65619, BUF)
-Md5(65610, 3, BUF)
-Crc32(65610, 0, NONE)
+Md5(EA, 3, ABC)
+Crc32(E3A, 1, NUL)
+Mov(EA, BUF)
+Md5(DA, 3, BUF)
+Crc32(DA, 0, NONE)
 SCRIPT\
