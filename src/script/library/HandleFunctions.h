@@ -5,6 +5,7 @@
 #include "TypeAccess.h"
 
 #include <memory>
+#include <type_traits>
 
 namespace octaro::script {
 
@@ -17,15 +18,19 @@ public:
     }
 };
 
-// Freeing the object of handle 0 is freeing nothing.
+// Freeing the object of handle 0 is freeing nothing. A stream's bytes may have been handed to
+// the script as a block: the block and every item aimed into it go first.
 template <class T, THandleTable<T> TScriptHandles::*Table>
 class THandleFree final : public TRuntimeFunction {
 public:
     THandleFree() : TRuntimeFunction(fkPlain, 1) {}
     void Execute() override {
         const int32_t handle = Get<tcSINT32>(Args[0]);
+        if (handle == 0) return;
         auto& table = Runtime->Handles.*Table;
-        if (handle != 0 && !table.Remove(handle)) table.Live(handle);
+        T& object = table.Live(handle);
+        if constexpr (std::is_same_v<T, TMemoryStream>) Runtime->ForgetString(object.Bytes);
+        table.Remove(handle);
     }
 };
 

@@ -1,4 +1,5 @@
-// STREAMCREATE, STREAMCLOSE, STREAMSIZESET, STREAMLOADFROMFILE and STREAMSAVETOFILE.
+// STREAMCREATE, STREAMCLOSE, STREAMSIZESET, STREAMADDRESSGET, STREAMLOADFROMFILE and
+// STREAMSAVETOFILE.
 #include "FamilyRegistry.h"
 #include "HandleFunctions.h"
 #include "RuntimeFunction.h"
@@ -50,6 +51,16 @@ public:
     }
 };
 
+// The stream's bytes as a block of script memory, valid until their size next changes.
+class TStreamAddressGet final : public TRuntimeFunction {
+public:
+    TStreamAddressGet() : TRuntimeFunction(fkPlain, 2) {}
+    void Execute() override {
+        TMemoryStream& stream = Runtime->Handles.Stream(Get<tcSINT32>(Args[0]));
+        Put<tcSINT32>(Args[1], int32_t(Runtime->AddressOfString(stream.Bytes)));
+    }
+};
+
 template <bool Saving>
 class TStreamFile final : public TRuntimeFunction {
 public:
@@ -72,6 +83,7 @@ void RegisterStreams(TFamilyRegistry& r) {
           &Make<THandleFree<TMemoryStream, &TScriptHandles::Streams>>);
     r.Add(kwSTREAMSIZESET, "54", "TStreamSizeSet", &Make<TStreamSizeSet<tcUINT32>>);
     r.Add(kwSTREAMSIZESET, "55", "TStreamSizeSet", &Make<TStreamSizeSet<tcSINT32>>);
+    r.Add(kwSTREAMADDRESSGET, "55", "TStreamAddressGet", &Make<TStreamAddressGet>);
     r.Add(kwSTREAMLOADFROMFILE, "58", "TStreamLoadFromFile", &Make<TStreamFile<false>>);
     r.Add(kwSTREAMSAVETOFILE, "58", "TStreamSaveToFile", &Make<TStreamFile<true>>);
 }
