@@ -20,7 +20,8 @@ void TDocumentScriptHost::PrepareVariables(TQuillet& engine) {
 
 void TDocumentScriptHost::WriteDocumentVariables(TQuillet& engine) {
     TStateStream* stream = Document();
-    if (!stream) return;
+    // a text without a main object declares no items at all
+    if (!stream || engine.Runtime().DataTable.empty()) return;
     // the items are 32 bits wide: larger values keep their low 32 bits
     const TSelection selection = Selection();
     engine.SetIntegerItem(FItems[hvSELSTART], int32_t(selection.Start));
