@@ -2,6 +2,7 @@
 // memory: one row per case, one body.
 #include "LibraryBench.h"
 #include "library/FamilyRegistry.h"
+#include "library/RuntimeFunction.h"
 
 #include <array>
 #include <bit>
@@ -263,7 +264,9 @@ TEST(LibraryMembers, OnVarChangeStartsFromItsSentinel) {
 
 TEST(LibraryMembers, PullProbStoresAPullAndHonoursItsBounds) {
     TBench bench("55");
+    TRuntime runtime;
     auto f = TFamilyRegistry::Instance().Create(kwIFPULLPROB, {5, 5});
+    dynamic_cast<TRuntimeFunction&>(*f).Runtime = &runtime;
     f->Args[0] = bench.Ref(0);
     f->Args[1] = bench.Ref(1);
     for (const auto& [threshold, expected] : {std::pair{1, 0}, std::pair{101, 1}}) {
@@ -275,6 +278,27 @@ TEST(LibraryMembers, PullProbStoresAPullAndHonoursItsBounds) {
             ASSERT_LE(bench.Read(1), 100);
         }
     }
+}
+
+// The pulls come from the run's general generator: the same seed gives the same pulls.
+TEST(LibraryMembers, PullProbDrawsFromTheRunsGeneralGenerator) {
+    const auto pulls = [](uint32_t seed) {
+        TBench bench("55");
+        TRuntime runtime;
+        runtime.Generators.Reseed(seed);
+        auto f = TFamilyRegistry::Instance().Create(kwIFPULLPROB, {5, 5});
+        dynamic_cast<TRuntimeFunction&>(*f).Runtime = &runtime;
+        f->Args[0] = bench.Ref(0);
+        f->Args[1] = bench.Ref(1);
+        std::vector<double> seen;
+        for (int i = 0; i < 20; ++i) {
+            f->Execute();
+            seen.push_back(bench.Read(1));
+        }
+        return seen;
+    };
+    EXPECT_EQ(pulls(7), pulls(7));
+    EXPECT_NE(pulls(7), pulls(8));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The IS..., IF..., ON... and IFPULLPROB tests.
 #include "Comparisons.h"
+#include "RuntimeFunction.h"
 
-#include <chrono>
 #include <random>
 
 namespace octaro::script {
@@ -82,25 +82,22 @@ public:
     TValue<A> LastValue = Sentinel<A>();
 };
 
+// Pulls from the run's general generator, which RND shares and every reset reseeds.
 template <uint8_t A, uint8_t B>
-class TPullProb final : public TFunction {
+class TPullProb final : public TRuntimeFunction {
 public:
-    TPullProb()
-        : TFunction(fkTest, 2),
-          FRandom(uint32_t(std::chrono::steady_clock::now().time_since_epoch().count())) {}
+    TPullProb() : TRuntimeFunction(fkTest, 2) {}
     void Execute() override {
+        auto& random = Runtime->Generators.General;
         if constexpr (B == tcFLOAT32 && A == tcFLOAT32) {
-            const double x = std::uniform_real_distribution<double>(0, 1)(FRandom);
+            const double x = std::uniform_real_distribution<double>(0, 1)(random);
             Put<B>(Args[1], float(100 - 100 * x));
         } else {
-            const int32_t p = 100 - std::uniform_int_distribution<int32_t>(0, 99)(FRandom);
+            const int32_t p = 100 - std::uniform_int_distribution<int32_t>(0, 99)(random);
             Put<B>(Args[1], Store<B>(p));
         }
         Result = Compare(Get<B>(Args[1]), Get<A>(Args[0])) < 0;
     }
-
-private:
-    std::minstd_rand FRandom;
 };
 
 void AddTextEquality(TFamilyRegistry& r) {
