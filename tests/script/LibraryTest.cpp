@@ -280,6 +280,19 @@ TEST(LibraryMembers, PullProbStoresAPullAndHonoursItsBounds) {
     }
 }
 
+// Every keyword of the language links to a class of its own: by its argument types, whatever
+// the types (flow and calls), or by a plug-in method's signature. CALLDLLPROC alone never links.
+TEST(LibraryMembers, EveryKeywordHasAClass) {
+    const TFamilyRegistry& r = TFamilyRegistry::Instance();
+    for (int k = 0; k < int(KeywordCount); ++k) {
+        if (k == kwCALLDLLPROC) continue;
+        const bool plugCall = k == kwCALLPLGPROC || k == kwCALLHOSTPROC;
+        const bool served = r.MemberCount(k) > 0 || r.Create(k, {}) != nullptr ||
+                            (plugCall && r.CreatePlugCall(0) != nullptr);
+        EXPECT_TRUE(served) << FuncRefs[size_t(k)].Name;
+    }
+}
+
 // The pulls come from the run's general generator: the same seed gives the same pulls.
 TEST(LibraryMembers, PullProbDrawsFromTheRunsGeneralGenerator) {
     const auto pulls = [](uint32_t seed) {
