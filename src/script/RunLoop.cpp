@@ -51,6 +51,7 @@ void TRuntime::Clear() {
     FBlocks.clear();
     FNextAddress = 0;
     FNativeDepth = 0;
+    StepsLeft = INT64_MAX;
 }
 
 TCodeList* TRuntime::List(int32_t object, int32_t sub) {
@@ -119,7 +120,7 @@ bool TRuntime::RunRanges(TRunState& s) {
                     continue;
                 }
                 s.Q = q;
-                inStep = true; // the handler keeps the state's position itself
+                inStep = true; // the handlers keep the state's position themselves
                 const bool same = Step(s, f);
                 inStep = false;
                 q = s.Q;
@@ -129,7 +130,9 @@ bool TRuntime::RunRanges(TRunState& s) {
             const size_t base = s.Calls.empty() ? 0 : s.Calls.back().Blocks;
             s.Q = q;
             if (s.Blocks.size() == base) return true;
+            inStep = true;
             EndPass(s);
+            inStep = false;
             q = s.Q;
             last = s.Last;
         }
@@ -144,6 +147,9 @@ bool TRuntime::RunRanges(TRunState& s) {
 void TRuntime::EndPass(TRunState& s) {
     TBlockFrame& b = s.Blocks.back();
     if (s.Q == b.Last + 1) {
+        s.Q = b.Head; // where running out of steps is reported
+        CountStep();
+        s.Q = b.Last + 1;
         if (b.Passes > 0) {
             --b.Passes;
             s.Q = b.Head + 1;
@@ -171,6 +177,7 @@ void TRuntime::RunSimpleLoop(TCodeList& list, int32_t& at) {
     const int32_t first = p + 1, last = p + head.BlockLength;
     int32_t q = p;
     const auto runPass = [&] {
+        CountStep();
         if (head.PlainBlock) {
             for (q = first; q <= last; ++q)
                 functions[size_t(q)]->Execute();
@@ -227,6 +234,7 @@ bool TRuntime::Step(TRunState& s, TFunction& f) {
             s.Q = p + 1;
         return true;
     case fkJump:
+        CountStep();
         f.Execute();
         if (p + int64_t(f.Result) < 0) [[unlikely]]
             ThrowFault("Jump to a label that is not placed");
@@ -260,6 +268,7 @@ bool TRuntime::Call(TRunState& s, const TFunction& f, int32_t object, int32_t su
     TCodeList* callee = List(object, sub);
     if (!callee) ThrowFault("Call of an object or sub that does not exist");
     if (s.Calls.size() >= MaxCallDepth) ThrowFault("Calls nested too deeply");
+    CountStep();
     if (f.Kind != fkObjectCall) PassParameters(f, references);
     // SCRIPT.OBJECTINDEX and SCRIPT.SUBINDEX, not restored on return
     if (f.Kind != fkSubCall) Put<tcSINT32>(TArgRef{&DataTable[6], &DataTable[0]}, object);

@@ -75,6 +75,9 @@ public:
     TScriptHost* Host = nullptr;
     // RND and RNDALT draw from these; the engine reseeds them at every reset
     TGenerators Generators;
+    // The loop passes, jumps and calls the run may still take; the run stops with a fault when
+    // they run out. Unlimited after every reset: a host that must end runaway scripts sets it.
+    int64_t StepsLeft = INT64_MAX;
     // the files, streams and string lists the script opened; Clear closes them
     TScriptHandles Handles;
 
@@ -165,6 +168,10 @@ private:
         int32_t InnermostLast() const;
     };
 
+    Q2_INLINE void CountStep() {
+        if (--StepsLeft < 0) [[unlikely]]
+            ThrowFault("Step limit reached");
+    }
     void RunLists(TRunState& s);
     bool RunRanges(TRunState& s);
     void EndPass(TRunState& s);

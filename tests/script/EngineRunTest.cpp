@@ -118,6 +118,29 @@ TEST(EngineRun, ThirtyThousandNestedLoopsRun) {
     EXPECT_EQ(Value(engine, "SCRIPT.M"), 1) << "the GOTO lands after the label";
 }
 
+// A host's step limit ends a runaway script at a loop pass, a jump or a call.
+TEST(EngineRun, AStepLimitEndsRunawayScripts) {
+    const std::pair<std::string, const char*> rows[] = {
+        {MainObject({"VAR SINT32 A;", "LABEL L;"}, {">L>", "Inc(A)", "Goto(L)"}),
+         "Step limit reached in GOTO"},
+        {MainObject({"VAR SINT32 A, B;"}, {"WhileEqu(A, 0)", "Inc(B)"}),
+         "Step limit reached in WHILEEQU"},
+        {MainObject({"VAR SINT32 A;"}, {"WhileEqu(A, 0)", "BEGIN", "IsEqu(A, 1)", "Break", "END"}),
+         "Step limit reached in WHILEEQU"},
+        {Lines({"SCRIPT/", "DECLARATION", "SUB S();", "IMPLEMENTATION", "CallSub(S)", "SCRIPT\\",
+                "SCRIPT.S/", "DECLARATION", "IMPLEMENTATION", "CallSub(SCRIPT.S)", "SCRIPT.S\\"}),
+         "Step limit reached in CALLSUB"},
+    };
+    for (const auto& [text, fault] : rows) {
+        TQuillet engine;
+        ASSERT_TRUE(engine.Compile(text)) << fault;
+        engine.Runtime().StepsLeft = 1000;
+        EXPECT_FALSE(engine.RunMain()) << fault;
+        ASSERT_TRUE(engine.LastFault()) << fault;
+        EXPECT_STREQ(engine.LastFault()->what(), fault);
+    }
+}
+
 TEST(EngineRun, ParseAloneDoesNotRun) {
     TQuillet engine;
     ASSERT_TRUE(engine.Parse(MainObject({"VAR SINT32 A;"}, {"Inc(A)"})));
