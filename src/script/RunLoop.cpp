@@ -177,7 +177,6 @@ void TRuntime::RunSimpleLoop(TCodeList& list, int32_t& at) {
     const int32_t first = p + 1, last = p + head.BlockLength;
     int32_t q = p;
     const auto runPass = [&] {
-        CountStep();
         if (head.PlainBlock) {
             for (q = first; q <= last; ++q)
                 functions[size_t(q)]->Execute();
@@ -189,10 +188,19 @@ void TRuntime::RunSimpleLoop(TCodeList& list, int32_t& at) {
     try {
         head.Execute();
         if (head.Kind == fkCountedLoop) {
-            for (int64_t pass = int64_t(head.Result); pass >= 0; --pass)
+            // the passes are counted as steps all at once, outside the hot loop
+            const int64_t passes = int64_t(head.Result) + 1;
+            const int64_t allowed = std::clamp<int64_t>(StepsLeft, 0, std::max<int64_t>(passes, 0));
+            StepsLeft -= allowed;
+            for (int64_t pass = allowed; pass > 0; --pass)
                 runPass();
+            if (allowed < passes) {
+                q = p;
+                CountStep();
+            }
         } else {
             while (True(head.Result)) {
+                CountStep();
                 runPass();
                 q = p;
                 head.Execute();

@@ -125,6 +125,8 @@ TEST(EngineRun, AStepLimitEndsRunawayScripts) {
          "Step limit reached in GOTO"},
         {MainObject({"VAR SINT32 A, B;"}, {"WhileEqu(A, 0)", "Inc(B)"}),
          "Step limit reached in WHILEEQU"},
+        {MainObject({"VAR SINT32 A;"}, {"For(1, 100000000)", "Inc(A)"}),
+         "Step limit reached in FOR"},
         {MainObject({"VAR SINT32 A;"}, {"WhileEqu(A, 0)", "BEGIN", "IsEqu(A, 1)", "Break", "END"}),
          "Step limit reached in WHILEEQU"},
         {Lines({"SCRIPT/", "DECLARATION", "SUB S();", "IMPLEMENTATION", "CallSub(S)", "SCRIPT\\",
