@@ -3,6 +3,7 @@
 #include "Quillet2.h"
 #include "StateStream.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace octaro::script {
@@ -16,6 +17,17 @@ std::string UnknownOperationText(int32_t value) {
 
 void TDocumentScriptHost::PrepareVariables(TQuillet& engine) {
     FItems = DeclareHostVariables(engine);
+}
+
+std::optional<std::string> TDocumentScriptHost::OutOfReach() {
+    TStateStream* stream = Document();
+    if (!stream) return std::nullopt;
+    const TSelection selection = Selection();
+    const int64_t furthest = std::max(
+        {stream->GetSize(), Caret(), selection.Start, selection.Start + int64_t(selection.Count)});
+    if (furthest <= INT32_MAX) return std::nullopt;
+    return "scripts reach the first 2 GiB of a document only, and this document's size, caret or "
+           "selection lies beyond them";
 }
 
 void TDocumentScriptHost::WriteDocumentVariables(TQuillet& engine) {

@@ -8,6 +8,7 @@
 #include "ScriptHost.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace octaro {
@@ -45,6 +46,10 @@ public:
     // Writes the current document's size, caret, selection, alias and kind into the host items
     // of a linked script; nothing without a document.
     void WriteDocumentVariables(TQuillet& engine);
+    // Why a script may not run on the current document: the host items are 32-bit signed, and a
+    // size, caret or selection beyond them would send the script to another offset than the one
+    // the user sees. Nothing when it may run, or when there is no document.
+    std::optional<std::string> OutOfReach();
 
 protected:
     // The document scripts operate on; null for none.

@@ -39,6 +39,13 @@ TFunction::TFunction(uint8_t kind, uint8_t argCount)
 
 TFunction::~TFunction() = default;
 
+// The run has spent its steps: the host may give more, or stop the run with a fault of its own.
+void TRuntime::StepsOut() {
+    const int64_t more = Host ? Host->MoreSteps() : 0;
+    if (more <= 0) ThrowFault("Step limit reached");
+    StepsLeft = more - 1;
+}
+
 void TRuntime::Clear() {
     // a plug-in's destructor may still call back into the script
     Plugins.DestroyObjects();
@@ -188,15 +195,18 @@ void TRuntime::RunSimpleLoop(TCodeList& list, int32_t& at) {
     try {
         head.Execute();
         if (head.Kind == fkCountedLoop) {
-            // the passes are counted as steps all at once, outside the hot loop
-            const int64_t passes = int64_t(head.Result) + 1;
-            const int64_t allowed = std::clamp<int64_t>(StepsLeft, 0, std::max<int64_t>(passes, 0));
-            StepsLeft -= allowed;
-            for (int64_t pass = allowed; pass > 0; --pass)
-                runPass();
-            if (allowed < passes) {
-                q = p;
-                CountStep();
+            // the passes are counted as steps a stretch at a time, outside the hot loop
+            for (int64_t left = int64_t(head.Result) + 1; left > 0;) {
+                const int64_t allowed = std::min(left, StepsLeft);
+                if (allowed <= 0) {
+                    q = p; // the host may stop the run here, or give more steps
+                    CountStep();
+                    continue;
+                }
+                StepsLeft -= allowed;
+                left -= allowed;
+                for (int64_t pass = allowed; pass > 0; --pass)
+                    runPass();
             }
         } else {
             while (True(head.Result)) {

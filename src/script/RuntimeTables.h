@@ -75,8 +75,9 @@ public:
     TScriptHost* Host = nullptr;
     // RND and RNDALT draw from these; the engine reseeds them at every reset
     TGenerators Generators;
-    // The loop passes, jumps and calls the run may still take; the run stops with a fault when
-    // they run out. Unlimited after every reset: a host that must end runaway scripts sets it.
+    // The loop passes, jumps and calls the run may still take. When they run out the host is
+    // asked for more (TScriptHost::MoreSteps), which is where it keeps the window alive and lets
+    // the user stop the run; none, and the run stops with a fault. Unlimited after every reset.
     int64_t StepsLeft = INT64_MAX;
     // the files, streams and string lists the script opened; Clear closes them
     TScriptHandles Handles;
@@ -170,8 +171,9 @@ private:
 
     Q2_INLINE void CountStep() {
         if (--StepsLeft < 0) [[unlikely]]
-            ThrowFault("Step limit reached");
+            StepsOut();
     }
+    [[gnu::cold, gnu::noinline]] void StepsOut();
     void RunLists(TRunState& s);
     bool RunRanges(TRunState& s);
     void EndPass(TRunState& s);

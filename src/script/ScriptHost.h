@@ -53,6 +53,10 @@ public:
     virtual std::optional<std::string> InputQuery(const std::string& prompt,
                                                   const std::string& value) = 0;
 
+    // A run with a step limit spent its steps: how many more it may take; 0 or less ends it with
+    // "Step limit reached". A host may throw a run fault here to stop the run its own way.
+    virtual int64_t MoreSteps() { return 0; }
+
     // The folders of plug-in libraries and of external object sources; empty for none.
     virtual std::string PlugDir() const = 0;
     virtual std::string ExtDir() const = 0;

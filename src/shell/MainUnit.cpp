@@ -58,6 +58,7 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     FScriptHost = std::make_unique<TOctaroScriptHost>(
         *Editor1, [this] { return CurrentDocument(); }, *FScriptDialogs,
         [this](const QString& text) { ShowError(text); }, FFolders);
+    FScriptHost->SetRunWatch(this);
     connect(Action(ActFindNext), &QAction::triggered, this,
             [this] { FFindCommands->FindNext(*Editor1); });
     connect(Action(ActReplaceNext), &QAction::triggered, this,

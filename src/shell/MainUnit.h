@@ -39,7 +39,7 @@ class TWidgetBackup;
 class TNotifier;
 class TWaitLayer;
 
-class TMainForm : public QMainWindow, public TFindHost {
+class TMainForm : public QMainWindow, public TFindHost, public TScriptRunWatch {
     Q_OBJECT
 
 public:

@@ -138,46 +138,60 @@ void TOctaroScriptHost::RunScriptFile(const QString& fileName) {
 }
 
 bool TOctaroScriptHost::Run(const std::string& text, const QString& name) {
+    if (const auto problem = OutOfReach()) {
+        FShowError(QuotedName(name) + "has not been executed: " + QString::fromStdString(*problem));
+        return false;
+    }
     if (!FEngine.Compile(text)) {
         FShowError(QuotedName(name) + "is not a valid script and has not been executed");
         return false;
     }
     WriteDocumentVariables(FEngine);
+    FEngine.Runtime().StepsLeft = FPacer.Start();
     FEngine.RunMain();
+    FPacer.Finish();
     return true;
 }
 
 bool TOctaroScriptHost::DebugBreak(TQuillet& engine, int object, int sub, int position) {
+    FPacer.Pause();
     return FDialogs.Inspect(Parent(),
                             QString::fromStdString(BreakText(engine, object, sub, position)));
 }
 
 void TOctaroScriptHost::RunFault(const TScriptFault& fault) {
+    FPacer.Pause();
     FShowError(QString::fromStdString(FaultText(fault)));
 }
 
 void TOctaroScriptHost::ShowStr(const std::string& text) {
+    FPacer.Pause();
     FDialogs.ShowStr(FromScript(text));
 }
 
 int32_t TOctaroScriptHost::ModalShowStr(int32_t style, const std::string& text) {
+    FPacer.Pause();
     return FDialogs.ModalShowStr(Parent(), DecodeMessageBoxStyle(style), FromScript(text));
 }
 
 std::optional<std::string> TOctaroScriptHost::OpenDialog() {
+    FPacer.Pause();
     return Chosen(FDialogs.OpenDialog(Parent()));
 }
 
 std::optional<std::string> TOctaroScriptHost::SaveDialog() {
+    FPacer.Pause();
     return Chosen(FDialogs.SaveDialog(Parent()));
 }
 
 std::optional<std::string> TOctaroScriptHost::SelectDir(const std::string& start) {
+    FPacer.Pause();
     return Chosen(FDialogs.SelectDir(Parent(), PathText(start)));
 }
 
 std::optional<std::string> TOctaroScriptHost::InputQuery(const std::string& prompt,
                                                          const std::string& value) {
+    FPacer.Pause();
     const auto typed = FDialogs.InputQuery(Parent(), FromScript(prompt), FromScript(value));
     if (!typed) return std::nullopt;
     return AnsiBytes(*typed).toStdString();

@@ -4,6 +4,7 @@
 
 #include "DocumentScriptHost.h"
 #include "Quillet2.h"
+#include "ScriptRunPacer.h"
 
 #include <QString>
 #include <functional>
@@ -62,6 +63,8 @@ public:
                       TScriptDialogs& dialogs, TMessage showError, const TAppFolders& folders);
 
     script::TQuillet& Engine() { return FEngine; }
+    // Where a long run shows its wait and sees Escape; none: runs go on to their end unwatched.
+    void SetRunWatch(TScriptRunWatch* watch) { FPacer.SetWatch(watch); }
 
     // Runs the script file against the current document and resets the engine after it, which
     // frees everything the run made; nothing happens without a document.
@@ -75,6 +78,7 @@ public:
     void LogLine(const script::TLogLine&) override {}
     void ErrorLine(const script::TLogLine&, int) override {}
     void RunFault(const script::TScriptFault& fault) override;
+    int64_t MoreSteps() override { return FPacer.MoreSteps(); }
 
     void ShowStr(const std::string& text) override;
     int32_t ModalShowStr(int32_t style, const std::string& text) override;
@@ -106,6 +110,7 @@ private:
     TScriptDialogs& FDialogs;
     TMessage FShowError;
     const TAppFolders& FFolders;
+    TScriptRunPacer FPacer;
     script::TQuillet FEngine{this};
 };
 
