@@ -7,6 +7,7 @@
 // The memory kernels (CRC32, MD5, COPYMEM over a 64 MiB block) face the library calls they wrap
 // instead: those figures are speed ratios, the library's median time over Quillet's, so higher
 // is better there.
+#include "DocumentBench.h"
 #include "Quillet2.h"
 #include "ScriptText.h"
 #include "library/StringLists.h"
@@ -236,13 +237,19 @@ void MemoryWorkloads() {
 
 } // namespace
 
-int main() {
-    Workload("loop", "SCRIPT.S");
-    Workload("crc", "SCRIPT.CRC");
-    Workload("sort", "SCRIPT.SORTED");
-    Workload("strings", "SCRIPT.SUM");
-    CompileWorkload();
-    StringListSortWorkload();
-    MemoryWorkloads();
+// With an argument, only the workload of that name: lua, compile, sort, memory or document.
+int main(int argc, char** argv) {
+    const std::string only = argc > 1 ? argv[1] : "";
+    const auto wanted = [&](const char* name) { return only.empty() || only == name; };
+    if (wanted("lua")) {
+        Workload("loop", "SCRIPT.S");
+        Workload("crc", "SCRIPT.CRC");
+        Workload("sort", "SCRIPT.SORTED");
+        Workload("strings", "SCRIPT.SUM");
+    }
+    if (wanted("compile")) CompileWorkload();
+    if (wanted("sort")) StringListSortWorkload();
+    if (wanted("memory")) MemoryWorkloads();
+    if (wanted("document")) ScriptOverwriteWorkload();
     return 0;
 }

@@ -2,9 +2,13 @@
 
 #include "ScriptFixtures.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace octaro::quillet {
 namespace {
@@ -152,6 +156,30 @@ const TWrongCase WrongCases[] = {
     {"files-root-not-a-folder",
      {"run", "--files-root", "/nonexistent/octaro",
       std::string(OCTARO_GOLDEN_SCRIPTS) + "/files.q"}},
+    {"journal-is-for-run", {"check", "--journal", "a.q"}},
+    {"doc-without-value", {"run", "a.q", "--doc"}},
+    {"save-without-doc", {"run", "--save", "a.q"}},
+    {"out-without-doc", {"run", "--out", "b.bin", "a.q"}},
+    {"sel-without-doc", {"run", "--sel", "0:1", "a.q"}},
+    {"save-and-out", {"run", "--doc", "d.bin", "--save", "--out", "e.bin", "a.q"}},
+    {"pos-not-a-number", {"run", "--doc", "d.bin", "--pos", "1x", "a.q"}},
+    {"pos-negative", {"run", "--doc", "d.bin", "--pos", "-1", "a.q"}},
+    {"sel-without-colon", {"run", "--doc", "d.bin", "--sel", "12", "a.q"}},
+    {"sel-without-count", {"run", "--doc", "d.bin", "--sel", "1:", "a.q"}},
+    {"sel-negative-count", {"run", "--doc", "d.bin", "--sel", "1:-2", "a.q"}},
+    {"sel-count-over-31-bits", {"run", "--doc", "d.bin", "--sel", "0:2147483648", "a.q"}},
+    {"unreadable-doc",
+     {"run", "--doc", "/nonexistent/octaro/d.bin",
+      std::string(OCTARO_GOLDEN_SCRIPTS) + "/checksums.q"}},
+    {"pos-past-the-doc",
+     {"run", "--doc", std::string(OCTARO_GOLDEN_SCRIPTS) + "/checksums.q", "--pos", "99999999",
+      std::string(OCTARO_GOLDEN_SCRIPTS) + "/checksums.q"}},
+    {"sel-past-the-doc",
+     {"run", "--doc", std::string(OCTARO_GOLDEN_SCRIPTS) + "/checksums.q", "--sel", "1:99999999",
+      std::string(OCTARO_GOLDEN_SCRIPTS) + "/checksums.q"}},
+    {"copy-into-a-missing-folder",
+     {"run", "--doc", std::string(OCTARO_GOLDEN_SCRIPTS) + "/checksums.q", "--out",
+      "/nonexistent/octaro/c", std::string(OCTARO_GOLDEN_SCRIPTS) + "/checksums.q"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, QuilletArguments, ::testing::ValuesIn(WrongCases),
@@ -161,6 +189,161 @@ INSTANTIATE_TEST_SUITE_P(Table, QuilletArguments, ::testing::ValuesIn(WrongCases
                                  c = c == '-' ? '_' : c;
                              return name;
                          });
+
+// `run --doc`: the script works on a copy of FILE in memory; FILE and OUT get the result only
+// after a run that ended well.
+struct TDocumentCase {
+    const char* Name;
+    std::vector<std::string> Options;         // "$OUT" stands for a file beside FILE
+    std::vector<std::string_view> Statements; // after the patch items are declared
+    int Code = 0;
+    std::string File = "ABCDEFGH";                 // FILE after the run; it starts as "ABCDEFGH"
+    std::optional<std::string> Out = std::nullopt; // OUT after the run; none: not written
+    std::string Dump = "";
+};
+
+// PATCH holds "1234"; its address and a count make the dispatcher's source.
+constexpr std::string_view PatchTwo[] = {
+    "Mov(875770417, PATCH)", "GetVarAddr(PATCH, SCRIPT.DATAADDRESS)", "Mov(2, SCRIPT.DATASIZE)"};
+constexpr std::string_view Overwrite = "CallHostProc(SCRIPT.OP_DISPATCHER, SCRIPT.OP_OVERWRITE)";
+constexpr std::string_view ReadItems[] = {"Mov(SCRIPT.POSITION, P)", "Mov(SCRIPT.SELSTART, S)",
+                                          "Mov(SCRIPT.SELCOUNT, C)", "Mov(SCRIPT.SIZE, Z)",
+                                          "Mov(SCRIPT.CREATEUNDO, J)"};
+
+std::vector<std::string_view> Then(std::span<const std::string_view> first,
+                                   std::vector<std::string_view> more) {
+    more.insert(more.begin(), first.begin(), first.end());
+    return more;
+}
+
+std::string ItemDump(int p, int s, int c, int z, int j) {
+    return "SCRIPT.PATCH\tVAR UINT32\t0\nSCRIPT.P\tVAR SINT32\t" + std::to_string(p) +
+           "\nSCRIPT.S\tVAR SINT32\t" + std::to_string(s) + "\nSCRIPT.C\tVAR SINT32\t" +
+           std::to_string(c) + "\nSCRIPT.Z\tVAR SINT32\t" + std::to_string(z) +
+           "\nSCRIPT.J\tVAR UINT8\t" + std::to_string(j) + "\n";
+}
+
+const TDocumentCase DocumentCases[] = {
+    {"overwrite-at-the-caret-and-save",
+     {"--save", "--pos", "3"},
+     Then(PatchTwo, {Overwrite}),
+     0,
+     "ABC12FGH"},
+    {"out-writes-a-copy-and-leaves-the-file",
+     {"--out", "$OUT", "--pos", "3"},
+     Then(PatchTwo, {Overwrite}),
+     0,
+     "ABCDEFGH",
+     "ABC12FGH"},
+    {"without-save-or-out-nothing-is-written", {"--pos", "3"}, Then(PatchTwo, {Overwrite})},
+    {"journalled-edits-are-saved-too",
+     {"--save", "--journal", "--pos", "6"},
+     Then(PatchTwo, {Overwrite}),
+     0,
+     "ABCDEF12"},
+    {"insert-grows-the-saved-file",
+     {"--save", "--pos", "1"},
+     Then(PatchTwo, {"CallHostProc(SCRIPT.OP_DISPATCHER, SCRIPT.OP_INSERT)"}),
+     0,
+     "A12BCDEFGH"},
+    {"delete-shrinks-the-copy",
+     {"--out", "$OUT", "--pos", "1"},
+     {"Mov(5, SCRIPT.DATASIZE)", "CallHostProc(SCRIPT.OP_DISPATCHER, SCRIPT.OP_DELETE)"},
+     0,
+     "ABCDEFGH",
+     "AGH"},
+    {"fault-after-an-edit-leaves-the-file",
+     {"--save", "--pos", "3"},
+     Then(PatchTwo, {Overwrite, "Div(1, P, S)"}),
+     3},
+    {"fault-after-an-edit-writes-no-copy",
+     {"--out", "$OUT"},
+     Then(PatchTwo, {Overwrite, "Div(1, P, S)"}),
+     3},
+    {"compile-error-leaves-the-file", {"--save"}, Then(PatchTwo, {Overwrite, "Inc(NOPE)"}), 1},
+    {"caret-and-selection-start-at-zero",
+     {"--dump"},
+     Then(ReadItems, {}),
+     0,
+     "ABCDEFGH",
+     std::nullopt,
+     ItemDump(0, 0, 0, 8, 0)},
+    {"pos-sel-and-journal-reach-the-items",
+     {"--dump", "--pos", "8", "--sel", "2:6", "--journal"},
+     Then(ReadItems, {}),
+     0,
+     "ABCDEFGH",
+     std::nullopt,
+     ItemDump(8, 2, 6, 8, 1)},
+};
+
+void PrintTo(const TDocumentCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class QuilletDocument : public ::testing::TestWithParam<TDocumentCase> {
+protected:
+    std::string Script(const TDocumentCase& c) const {
+        std::string text = "SCRIPT/\nDECLARATION\nVAR UINT32 PATCH;\n"
+                           "VAR SINT32 P, S, C, Z;\nVAR UINT8 J;\nIMPLEMENTATION\n";
+        for (const std::string_view statement : c.Statements)
+            text.append(statement).append("\n");
+        return Dir.Write("doc.q", text + "SCRIPT\\\n");
+    }
+    static std::optional<std::string> Content(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return std::nullopt;
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    TTempDir Dir;
+};
+
+TEST_P(QuilletDocument, RunsOnAMemoryCopyAndWritesOnlyAfterASuccess) {
+    const TDocumentCase& c = GetParam();
+    const std::string file = Dir.Write("doc.bin", "ABCDEFGH");
+    const std::string copy = Dir.Path() + "/copy.bin";
+    std::vector<std::string> args{"run", "--doc", file};
+    for (const std::string& option : c.Options)
+        args.push_back(option == "$OUT" ? copy : option);
+    args.push_back(Script(c));
+    // action
+    const TRun run = Quillet(args);
+    // check
+    EXPECT_EQ(run.Code, c.Code) << run.Err << run.Out;
+    EXPECT_EQ(Content(file), c.File);
+    EXPECT_EQ(Content(copy), c.Out);
+    if (c.Code == 0) {
+        EXPECT_EQ(run.Out, c.Dump);
+    }
+    EXPECT_EQ(run.Err.empty(), c.Code < 3) << run.Err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, QuilletDocument, ::testing::ValuesIn(DocumentCases),
+                         [](const auto& row) { return script::test::CaseName(row.param.Name); });
+
+TEST_F(QuilletCheck, SaveReplacesTheFileByARenameKeepingItsMode) {
+    const std::string file = Dir.Write("doc.bin", "ABCDEFGH");
+    ::chmod(file.c_str(), 0640);
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    const std::string script =
+        Script("del.q", MainObject({}, {"Mov(7, SCRIPT.DATASIZE)",
+                                        "CallHostProc(SCRIPT.OP_DISPATCHER, SCRIPT.OP_DELETE)"}));
+    // action
+    const TRun run = Quillet({"run", "--doc", file, "--save", script});
+    // check: a new file took the old one's name; nothing else is left beside it
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(after.st_size, 1);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Dir.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"del.q", "doc.bin"}));
+}
 
 TEST(QuilletCategories, ParseAnySelectionInAnyOrderAndCase) {
     using namespace script;

@@ -15,6 +15,12 @@ void TCommandLineHost::PrepareVariables(TQuillet& engine) {
     FFirstScriptItem = engine.ScriptLayer().SharedItem.size();
 }
 
+void TCommandLineHost::WriteRunVariables(TQuillet& engine) {
+    WriteDocumentVariables(engine);
+    if (JournalByDefault && FDocument && !engine.Runtime().DataTable.empty())
+        engine.SetIntegerItem(Items()[hvCREATEUNDO], 1);
+}
+
 bool TCommandLineHost::DebugBreak(TQuillet& engine, int object, int sub, int position) {
     FErr << "quillet: " << BreakText(engine, object, sub, position) << '\n';
     return false;

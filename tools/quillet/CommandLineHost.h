@@ -31,10 +31,14 @@ public:
 
     // The selection scripts are told of and may set (OP_SELECT).
     TSelection DocumentSelection;
+    // The document's edits are journalled until the script clears SCRIPT.CREATEUNDO.
+    bool JournalByDefault = false;
     // Where the script's own items begin, after the predefined and the host items.
     size_t FirstScriptItem() const { return FFirstScriptItem; }
 
     void PrepareVariables(script::TQuillet& engine) override;
+    // The document's items and the journal default, into a linked script before its run.
+    void WriteRunVariables(script::TQuillet& engine);
     // There is no inspector: the break is reported and the run goes on.
     bool DebugBreak(script::TQuillet& engine, int object, int sub, int position) override;
     // The log is printed once the compile is over.

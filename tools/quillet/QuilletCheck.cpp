@@ -1,7 +1,7 @@
 #include "QuilletCheck.h"
 
+#include "DocumentRun.h"
 #include "Quillet2.h"
-#include "QuilletRun.h"
 #include "ScriptText.h"
 
 #include <array>
@@ -27,12 +27,14 @@ constexpr std::array<std::pair<std::string_view, TLogCat>, 5> CategoryNames{{
 
 constexpr const char* Usage =
     "usage: quillet check [--log CATEGORIES] [--ext DIR] [--plugins DIR] [--parse-only] FILE | "
-    "quillet run [--dump | --dump-all] [--ext DIR] [--plugins DIR] [--files-root DIR] FILE";
+    "quillet run [--dump | --dump-all] [--ext DIR] [--plugins DIR] [--files-root DIR] "
+    "[--doc FILE [--save | --out OUT] [--pos N] [--sel START:COUNT] [--journal]] SCRIPT";
 
 struct TCommand {
     bool Run = false;
     TCheckOptions Options;
     TRunOptions RunOptions;
+    TDocumentOptions Document;
     std::string File;
 };
 
@@ -47,6 +49,11 @@ std::optional<TCommand> ParseArguments(int argc, const char* const* argv, std::s
     command.Run = args[0] == "run";
     bool haveFile = false;
     for (size_t i = 1; i < args.size(); ++i) {
+        const TArgumentUse use = command.Run
+                                     ? TakeDocumentArgument(args, i, command.Document, error)
+                                     : TArgumentUse::auNotMine;
+        if (use == TArgumentUse::auWrong) return std::nullopt;
+        if (use == TArgumentUse::auTaken) continue;
         const bool option = (args[i] == "--log" && !command.Run) || args[i] == "--ext" ||
                             args[i] == "--plugins" || (args[i] == "--files-root" && command.Run);
         if (option && i + 1 >= args.size()) {
@@ -89,7 +96,8 @@ std::optional<TCommand> ParseArguments(int argc, const char* const* argv, std::s
         }
     }
     if (!haveFile) error = Usage;
-    return haveFile ? std::optional(command) : std::nullopt;
+    if (!haveFile || !DocumentOptionsAgree(command.Document, error)) return std::nullopt;
+    return command;
 }
 
 } // namespace
@@ -141,6 +149,8 @@ int RunQuillet(int argc, const char* const* argv, std::ostream& out, std::ostrea
     if (command->Run) {
         TRunOptions options = command->RunOptions;
         options.Input = input;
+        if (!command->Document.File.empty())
+            return RunOnDocument(text, options, command->Document, out, err);
         return RunText(text, options, out, err);
     }
     return CheckText(text, command->Options, out);

@@ -139,7 +139,7 @@ int RunScript(TQuillet& engine, TCommandLineHost& host, const std::string& text,
         WriteLog(engine, out);
         return 1;
     }
-    host.WriteDocumentVariables(engine);
+    host.WriteRunVariables(engine);
     // the host reports a fault
     if (!engine.RunMain()) return 3;
     if (options.Dump) DumpData(engine, out, options.DumpAll ? 0 : host.FirstScriptItem());
