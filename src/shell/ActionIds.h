@@ -36,6 +36,7 @@ inline constexpr char ActWidgetFile[] = "ActWidgetFile";
 inline constexpr char ActWidgetEdit[] = "ActWidgetEdit";
 inline constexpr char ActWidgetDocs[] = "ActWidgetDocs";
 inline constexpr char ActWidgetFind[] = "ActWidgetFind";
+inline constexpr char ActWidgetScripting[] = "ActWidgetScripting";
 inline constexpr char ActWidgetScreenSets[] = "ActWidgetScreenSets";
 inline constexpr char ActDefaultScreenSet[] = "ActDefaultScreenSet";
 

@@ -46,6 +46,7 @@ const TActionSpec kActions[] = {
     {ActWidgetEdit, "Edition", "Alt+F2", "", nullptr},
     {ActWidgetDocs, "Documents list", "Alt+F6", "", nullptr},
     {ActWidgetFind, "Find/replace/goto", "Ctrl+F", "", nullptr},
+    {ActWidgetScripting, "Scripting", "Ctrl+Alt+F2", "", nullptr},
     {ActWidgetScreenSets, "Screen sets", "Ctrl+Alt+F5", "", nullptr},
     {ActDefaultScreenSet, "Load default screen set", "", "",
      &TMainForm::ActDefaultScreenSetExecute},

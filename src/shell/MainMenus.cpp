@@ -33,8 +33,8 @@ const TMenuSpec kMenus[] = {
      "Windows",
      "Menu_Wins",
      307,
-     {ActWidgetEdit, ActWidgetFile, ActWidgetFind, ActWidgetDocs, ActWidgetScreenSets, kSeparator,
-      ActDefaultScreenSet}},
+     {ActWidgetEdit, ActWidgetFile, ActWidgetFind, ActWidgetDocs, ActWidgetScripting,
+      ActWidgetScreenSets, kSeparator, ActDefaultScreenSet}},
 };
 
 } // namespace

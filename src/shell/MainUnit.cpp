@@ -5,6 +5,7 @@
 #include "StateStreams.h"
 #include "WaitLayer.h"
 #include "Widget_ScreenSets.h"
+#include "Widget_Scripting.h"
 #include "Widget_Template.h"
 #include "Widget_file.h"
 #include "Widget_find.h"
@@ -146,18 +147,28 @@ void TMainForm::CreateWidgets() {
          [this](const QString& path) { SaveScreenSetFile(path); },
          [this](const QString& text) { ShowError(text); }},
         Action(ActDefaultScreenSet));
+    auto* scripting = new TScriptingWidgetForm(
+        {[this] {
+             return FFolders.AppDocsPath.isEmpty() ? QString() : FFolders.AppDocsPath + "/Scripts";
+         },
+         [this](const QString& path) { RunScriptFile(path); },
+         [this](const QString& path) { OpenInExternalEditor(FExternalScriptEditor, path); },
+         [this](const QString& text) { ShowInfo(text); },
+         [this](const QString& text) { ShowError(text); }},
+        FScriptHost->Engine());
+    connect(scripting, &TScriptingWidgetForm::HintChanged, FLblHints, &QLabel::setText);
     // the widget list, in its order
     FWidgets = {
         new TTemplateWidgetForm("ID_DOC", "Documents", documents, {292, 371}, true, this),
         new TTemplateWidgetForm("ID_EDIT", "Edition", edit, {208, 198}, true, this),
         new TTemplateWidgetForm("ID_FILE", "File", file, {240, 280}, true, this),
         new TTemplateWidgetForm("ID_FIND", "Find / Replace", find, {240, 367}, true, this),
+        new TTemplateWidgetForm("ID_SCRIPT", "QUILLET Scripts", scripting, {257, 364}, true, this),
         new TTemplateWidgetForm("ID_SCREEN", "Screen sets", screenSets, {240, 264}, true, this)};
-    const std::pair<const char*, const char*> commands[] = {{ActWidgetDocs, "ID_DOC"},
-                                                            {ActWidgetEdit, "ID_EDIT"},
-                                                            {ActWidgetFile, "ID_FILE"},
-                                                            {ActWidgetFind, "ID_FIND"},
-                                                            {ActWidgetScreenSets, "ID_SCREEN"}};
+    const std::pair<const char*, const char*> commands[] = {
+        {ActWidgetDocs, "ID_DOC"},         {ActWidgetEdit, "ID_EDIT"},
+        {ActWidgetFile, "ID_FILE"},        {ActWidgetFind, "ID_FIND"},
+        {ActWidgetScripting, "ID_SCRIPT"}, {ActWidgetScreenSets, "ID_SCREEN"}};
     for (auto [action, id] : commands)
         connect(Action(action), &QAction::triggered, this, [this, id = QString(id)] {
             // a docked widget is already in sight

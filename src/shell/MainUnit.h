@@ -109,6 +109,9 @@ public:
     void SetGroupThresh(int thresh) { FDocuments->SetGroupThresh(thresh); }
     // The executable's name up to its first ".": it names the data folders.
     const QString& AppName() const { return FAppName; }
+    // The program the scripting widget opens scripts with; empty: the desktop's text editor.
+    const QString& ExternalScriptEditor() const { return FExternalScriptEditor; }
+    void SetExternalScriptEditor(const QString& editor) { FExternalScriptEditor = editor; }
 
     // --- commands ---
     // The action of an id of ActionIds.h.
@@ -209,6 +212,7 @@ private:
     // for documents without a view of their own
     THexLayout DefaultLayout{16, 1, 2.0f, 5.0f, 8.0f};
     QString FAppName;
+    QString FExternalScriptEditor;
     QLabel* FLblEditorInfos = nullptr;
     QLabel* FLblKeyboardstatus = nullptr;
     QLabel* FLblHints = nullptr;

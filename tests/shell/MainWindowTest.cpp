@@ -1,6 +1,7 @@
 // The main window driven as a user drives it: documents opened, edited, switched, saved and
 // closed through its commands, checked by the bytes on disk, the journal and the texts shown.
 #include "Bookmarks.h"
+#include "MainFormTesting.h"
 #include "MainUnit.h"
 #include "StateStreams.h"
 #include "Widget_ScreenSets.h"
@@ -34,38 +35,10 @@
 #include <utility>
 
 using namespace octaro;
+using octaro::test::TScriptedDialogs;
+using octaro::test::UseFoldersIn;
 
 namespace {
-
-// Answers the window's questions from queues and records what it said.
-class TScriptedDialogs : public TDialogs {
-public:
-    std::deque<QString> FileNames;
-    std::deque<TAnswer> Answers;
-    QStringList Confirmations, Infos, Errors;
-
-    QString OpenFileName(QWidget*, const QString&) override { return Next(); }
-    QString SaveFileName(QWidget*, const QString&) override { return Next(); }
-    TAnswer Confirm(QWidget*, const QString& text) override { return Answer(text); }
-    TAnswer RetryOrDiscard(QWidget*, const QString& text) override { return Answer(text); }
-    void Info(QWidget*, const QString& text) override { Infos << text; }
-    void Error(QWidget*, const QString& text) override { Errors << text; }
-
-private:
-    TAnswer Answer(const QString& text) {
-        Confirmations << text;
-        if (Answers.empty()) return Ok;
-        TAnswer answer = Answers.front();
-        Answers.pop_front();
-        return answer;
-    }
-    QString Next() {
-        if (FileNames.empty()) return {};
-        QString name = FileNames.front();
-        FileNames.pop_front();
-        return name;
-    }
-};
 
 QByteArray ReadAt(TStateStream& stream, int64_t pos, int count) {
     QByteArray bytes(count, '\0');
@@ -196,21 +169,10 @@ class MainWindowTest : public QObject {
         Main->FocusedEditor()->SetSelCount(3);
         Main->UpdateActions();
     }
-    QByteArray DocumentBytes() {
-        TStateStream* stream = Main->CurrentDocument();
-        QByteArray bytes(int(stream->GetSize()), '\0');
-        stream->SetPos(0);
-        stream->Read(bytes.data(), int32_t(bytes.size()));
-        stream->SetPos(Main->FocusedEditor()->CaretPosition());
-        return bytes;
-    }
+    QByteArray DocumentBytes() { return test::DocumentBytes(*Main); }
 
 private slots:
-    void initTestCase() {
-        // the data and documents folders of these runs
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-            qputenv(name, Dir.filePath(QString("env-") + name).toUtf8());
-    }
+    void initTestCase() { UseFoldersIn(Dir); }
 
     void init() {
         auto dialogs = std::make_unique<TScriptedDialogs>();
@@ -1181,7 +1143,8 @@ private slots:
              "Menu_Wins",
              307,
              {"Edition Alt+F2", "File actions Alt+F3", "Find/replace/goto Ctrl+F",
-              "Documents list Alt+F6", "Screen sets Ctrl+Alt+F5", "-", "Load default screen set"}},
+              "Documents list Alt+F6", "Scripting Ctrl+Alt+F2", "Screen sets Ctrl+Alt+F5", "-",
+              "Load default screen set"}},
         };
         Main->UpdateActions();
         for (const auto& spec : menus) {

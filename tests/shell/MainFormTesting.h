@@ -1,0 +1,62 @@
+// What tests of the main window share: dialogs answering from queues, folders of their own,
+// and the current document's bytes.
+#pragma once
+
+#include "Dialogs.h"
+#include "MainUnit.h"
+#include "StateStream.h"
+#include "vgHexEditor.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+
+namespace octaro::test {
+
+// Answers the window's questions from queues and records what it said.
+class TScriptedDialogs : public TDialogs {
+public:
+    std::deque<QString> FileNames;
+    std::deque<TAnswer> Answers;
+    QStringList Confirmations, Infos, Errors;
+
+    QString OpenFileName(QWidget*, const QString&) override { return Next(); }
+    QString SaveFileName(QWidget*, const QString&) override { return Next(); }
+    TAnswer Confirm(QWidget*, const QString& text) override { return Answer(text); }
+    TAnswer RetryOrDiscard(QWidget*, const QString& text) override { return Answer(text); }
+    void Info(QWidget*, const QString& text) override { Infos << text; }
+    void Error(QWidget*, const QString& text) override { Errors << text; }
+
+private:
+    TAnswer Answer(const QString& text) {
+        Confirmations << text;
+        if (Answers.empty()) return Ok;
+        TAnswer answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+    QString Next() {
+        if (FileNames.empty()) return {};
+        QString name = FileNames.front();
+        FileNames.pop_front();
+        return name;
+    }
+};
+
+// The data and documents folders of a test's runs, inside `dir`.
+inline void UseFoldersIn(const QTemporaryDir& dir) {
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+        qputenv(name, dir.filePath(QString("env-") + name).toUtf8());
+}
+
+// The whole current document; its position is left at the caret.
+inline QByteArray DocumentBytes(const TMainForm& main) {
+    TStateStream* stream = main.CurrentDocument();
+    QByteArray bytes(int(stream->GetSize()), '\0');
+    stream->SetPos(0);
+    stream->Read(bytes.data(), int32_t(bytes.size()));
+    stream->SetPos(main.FocusedEditor()->CaretPosition());
+    return bytes;
+}
+
+} // namespace octaro::test
