@@ -124,6 +124,8 @@ private slots:
     void functionStackShowsListsBlocksAndArguments();
     void opensOnTheBreakWithItsFunctionsInfo();
     void anArgumentJumpsToItsItem();
+    void theInfoLabelShowsTheHintUnderTheMouse_data();
+    void theInfoLabelShowsTheHintUnderTheMouse();
     void bigTablesShowTwoElementsOfAnArray_data();
     void bigTablesShowTwoElementsOfAnArray();
     void itemsShowTheirStructureTypeAndValue_data();
@@ -230,6 +232,42 @@ void ScriptInspectorTest::anArgumentJumpsToItsItem() {
     Tree(&inspector, "VarTree")->setCurrentItem(item->child(0));
     QVERIFY(!Control<QPushButton>(&inspector, "PatchBtn")->isEnabled());
     QVERIFY(Control<QLineEdit>(&inspector, "ValueBox")->text().isEmpty());
+}
+
+void ScriptInspectorTest::theInfoLabelShowsTheHintUnderTheMouse_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("viewport"); // the mouse enters a tree's items, not its frame
+    QTest::addColumn<QString>("hint");
+
+    QTest::newRow("function-tree")
+        << "FunStackTree" << true << "structured function stack and linked memory entries";
+    QTest::newRow("function-infos")
+        << "FunStackInfos" << false << "informations about the selected function";
+    QTest::newRow("data-tree") << "VarTree" << true
+                               << "Memory entries, types and data address in the pool";
+    QTest::newRow("data-infos") << "VarInfos" << false
+                                << "informations about the selected memory entry";
+    QTest::newRow("value-box")
+        << "ValueBox" << false
+        << "patch a memory entry ( integer, hexadecimal, float or string handled )";
+    QTest::newRow("patch-button") << "PatchBtn" << false << "write new datas in the pool";
+}
+
+void ScriptInspectorTest::theInfoLabelShowsTheHintUnderTheMouse() {
+    QFETCH(QString, control);
+    QFETCH(bool, viewport);
+    QFETCH(QString, hint);
+    TQuillet engine;
+    QVERIFY(engine.Compile(Items));
+    TScriptInspector inspector(engine.Runtime(), 0, 0, 0, "here");
+    QWidget* target = inspector.findChild<QWidget*>(control);
+
+    // action: the mouse crosses the control's frame, then (in a tree) enters its items
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(target, &enter);
+    if (viewport) QApplication::sendEvent(qobject_cast<QTreeWidget*>(target)->viewport(), &enter);
+    // check
+    QCOMPARE(Control<QLabel>(&inspector, "InfoLbl")->text(), hint);
 }
 
 void ScriptInspectorTest::bigTablesShowTwoElementsOfAnArray_data() {
