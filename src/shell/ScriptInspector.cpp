@@ -83,8 +83,6 @@ QTreeWidget* MakeTree(const QString& name, const QString& hint) {
     tree->setObjectName(name);
     tree->setHeaderHidden(true);
     tree->setStatusTip(hint);
-    // a double click expands or collapses the whole tree, not the item
-    tree->setExpandsOnDoubleClick(false);
     return tree;
 }
 
@@ -179,9 +177,6 @@ void TScriptInspector::BuildLayout() {
             [this](QTreeWidgetItem* item) { FunStackTreeChange(item); });
     connect(VarTree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { VarTreeChange(item); });
-    connect(FunStackTree, &QTreeWidget::itemDoubleClicked, this,
-            [this] { TreeDblClick(FunStackTree); });
-    connect(VarTree, &QTreeWidget::itemDoubleClicked, this, [this] { TreeDblClick(VarTree); });
 }
 
 void TScriptInspector::FillTrees() {
@@ -200,8 +195,16 @@ void TScriptInspector::SelectBreak() {
     }
 }
 
-// the hint of the control under the mouse
+// the hint of the control under the mouse; a double click anywhere in a tree, on an item or
+// not, expands or collapses all of it
 bool TScriptInspector::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        for (QTreeWidget* tree : {FunStackTree, VarTree})
+            if (watched == tree->viewport()) {
+                TreeDblClick(tree);
+                return true;
+            }
+    }
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && !widget->statusTip().isEmpty())

@@ -124,6 +124,8 @@ private slots:
     void functionStackShowsListsBlocksAndArguments();
     void opensOnTheBreakWithItsFunctionsInfo();
     void anArgumentJumpsToItsItem();
+    void aDoubleClickExpandsOrCollapsesTheWholeTree_data();
+    void aDoubleClickExpandsOrCollapsesTheWholeTree();
     void theInfoLabelShowsTheHintUnderTheMouse_data();
     void theInfoLabelShowsTheHintUnderTheMouse();
     void bigTablesShowTwoElementsOfAnArray_data();
@@ -232,6 +234,41 @@ void ScriptInspectorTest::anArgumentJumpsToItsItem() {
     Tree(&inspector, "VarTree")->setCurrentItem(item->child(0));
     QVERIFY(!Control<QPushButton>(&inspector, "PatchBtn")->isEnabled());
     QVERIFY(Control<QLineEdit>(&inspector, "ValueBox")->text().isEmpty());
+}
+
+void ScriptInspectorTest::aDoubleClickExpandsOrCollapsesTheWholeTree_data() {
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<bool>("onAnItem"); // or below the last one
+
+    QTest::newRow("functions-below-the-items") << "FunStackTree" << false;
+    QTest::newRow("functions-on-an-item") << "FunStackTree" << true;
+    QTest::newRow("data-below-the-items") << "VarTree" << false;
+}
+
+void ScriptInspectorTest::aDoubleClickExpandsOrCollapsesTheWholeTree() {
+    QFETCH(QString, tree);
+    QFETCH(bool, onAnItem);
+    TQuillet engine;
+    QVERIFY(engine.Compile(BlocksAndSub));
+    TScriptInspector inspector(engine.Runtime(), 0, 1, 1, "here");
+    inspector.show();
+    QTreeWidget* clicked = inspector.findChild<QTreeWidget*>(tree);
+    QTreeWidgetItem* first = clicked->topLevelItem(0);
+    const QPoint at = onAnItem ? clicked->visualItemRect(first).center()
+                               : QPoint(4, clicked->viewport()->height() - 4);
+    // the deepest node of the first top-level one
+    QTreeWidgetItem* deepest = first;
+    while (deepest->childCount() > 0)
+        deepest = deepest->child(0);
+    const bool expandedFirst = first->isExpanded();
+
+    // action, check: the first top-level node decides
+    QTest::mouseDClick(clicked->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(first->isExpanded(), !expandedFirst);
+    QTest::mouseDClick(clicked->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(first->isExpanded(), expandedFirst);
+    if (!expandedFirst) QTest::mouseDClick(clicked->viewport(), Qt::LeftButton, {}, at);
+    QVERIFY(deepest->parent()->isExpanded());
 }
 
 void ScriptInspectorTest::theInfoLabelShowsTheHintUnderTheMouse_data() {
