@@ -82,6 +82,9 @@ QTreeWidget* MakeTree(const QString& name, const QString& hint) {
     auto* tree = new QTreeWidget;
     tree->setObjectName(name);
     tree->setHeaderHidden(true);
+    // long addresses scroll instead of being cut short
+    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree->header()->setStretchLastSection(false);
     tree->setStatusTip(hint);
     return tree;
 }
