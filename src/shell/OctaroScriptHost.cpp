@@ -2,6 +2,7 @@
 
 #include "Folders.h"
 #include "Main_CommonTypes.h"
+#include "ScriptInspector.h"
 #include "ScriptText.h"
 #include "vgHexEditor.h"
 
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPushButton>
 #include <array>
 #include <exception>
 #include <utility>
@@ -107,15 +107,9 @@ std::optional<QString> TStandardScriptDialogs::InputQuery(QWidget* parent, const
     return ok ? std::optional(text) : std::nullopt;
 }
 
-bool TStandardScriptDialogs::Inspect(QWidget* parent, const QString& where) {
-    QMessageBox box(QMessageBox::NoIcon, "Quillet runtime inspector", where, QMessageBox::NoButton,
-                    parent);
-    QPushButton* goOn = box.addButton("Continue", QMessageBox::AcceptRole);
-    QPushButton* leave = box.addButton("Exit current stack", QMessageBox::RejectRole);
-    // closing the window goes on with the script
-    box.setEscapeButton(goOn);
-    box.exec();
-    return box.clickedButton() == leave;
+bool TStandardScriptDialogs::Inspect(QWidget* parent, const QString& where, const TBreakPlace& at) {
+    TScriptInspector inspector(at.Engine.Runtime(), at.Object, at.Sub, at.Position, where, parent);
+    return inspector.exec() == TScriptInspector::ExitStack;
 }
 
 TOctaroScriptHost::TOctaroScriptHost(TvgHexEditor& editor, TDocumentSource currentDocument,
@@ -156,7 +150,8 @@ bool TOctaroScriptHost::Run(const std::string& text, const QString& name) {
 bool TOctaroScriptHost::DebugBreak(TQuillet& engine, int object, int sub, int position) {
     FPacer.Pause();
     return FDialogs.Inspect(Parent(),
-                            QString::fromStdString(BreakText(engine, object, sub, position)));
+                            QString::fromStdString(BreakText(engine, object, sub, position)),
+                            {engine, object, sub, position});
 }
 
 void TOctaroScriptHost::RunFault(const TScriptFault& fault) {

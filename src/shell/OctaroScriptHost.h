@@ -17,6 +17,12 @@ namespace octaro {
 class TvgHexEditor;
 struct TAppFolders;
 
+// Where a debug break stopped a run: function `Position` of list (`Object`, `Sub`).
+struct TBreakPlace {
+    script::TQuillet& Engine;
+    int Object, Sub, Position;
+};
+
 // The dialogs a script opens. The host asks through this interface so that tests can answer in
 // place of a user.
 class TScriptDialogs {
@@ -33,9 +39,9 @@ public:
     virtual QString SelectDir(QWidget* parent, const QString& start) = 0;
     virtual std::optional<QString> InputQuery(QWidget* parent, const QString& prompt,
                                               const QString& value) = 0;
-    // "Quillet runtime inspector" at a debug break; true when the user chose "Exit current
-    // stack".
-    virtual bool Inspect(QWidget* parent, const QString& where) = 0;
+    // "Quillet runtime inspector" at a debug break, which `where` names; true when the user
+    // chose "Exit current stack".
+    virtual bool Inspect(QWidget* parent, const QString& where, const TBreakPlace& at) = 0;
 };
 
 // The platform's message boxes and file dialogs.
@@ -49,7 +55,7 @@ public:
     QString SelectDir(QWidget* parent, const QString& start) override;
     std::optional<QString> InputQuery(QWidget* parent, const QString& prompt,
                                       const QString& value) override;
-    bool Inspect(QWidget* parent, const QString& where) override;
+    bool Inspect(QWidget* parent, const QString& where, const TBreakPlace& at) override;
 };
 
 class TOctaroScriptHost : public script::TDocumentScriptHost {

@@ -7,6 +7,7 @@
 #include "Folders.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -42,7 +43,7 @@ public:
         Shown << "InputQuery: " + prompt + " = " + value;
         return Typed;
     }
-    bool Inspect(QWidget*, const QString& where) override {
+    bool Inspect(QWidget*, const QString& where, const TBreakPlace&) override {
         Shown << "Inspect: " + where;
         return LeaveAtBreak;
     }
@@ -231,29 +232,37 @@ void OctaroScriptHostTest::standardMessageBoxAnswersThePressedButton() {
 }
 
 void OctaroScriptHostTest::standardInspectorLeavesOnlyWhenAsked_data() {
-    QTest::addColumn<QString>("press"); // a button's text, or empty for Escape
+    QTest::addColumn<QString>("press"); // a button's text, "close" for the close box, or empty
+                                        // for Escape
     QTest::addColumn<bool>("leaves");
 
     QTest::newRow("continue") << "Continue" << false;
     QTest::newRow("exit-current-stack") << "Exit current stack" << true;
     QTest::newRow("escape-goes-on") << "" << false;
+    QTest::newRow("close-box-goes-on") << "close" << false;
 }
 
 void OctaroScriptHostTest::standardInspectorLeavesOnlyWhenAsked() {
     QFETCH(QString, press);
     QFETCH(bool, leaves);
+    TQuillet engine;
+    QVERIFY(engine.Compile("SCRIPT/\r\nDECLARATION\r\nVAR SINT32 A;\r\nIMPLEMENTATION\r\n"
+                           "DebugBreak(A, A, A)\r\nSCRIPT\\"));
     TStandardScriptDialogs dialogs;
-    WhenTheBoxOpens([&](QMessageBox& box) {
-        QCOMPARE(box.windowTitle(), QString("Quillet runtime inspector"));
-        QCOMPARE(box.text(), QString("DEBUGBREAK (line 5, char 11)"));
-        if (press.isEmpty()) {
-            QTest::keyClick(&box, Qt::Key_Escape);
-            return;
-        }
-        for (QAbstractButton* b : box.buttons())
-            if (b->text() == press) b->click();
+    QTimer::singleShot(0, [&] {
+        QWidget* inspector = QApplication::activeModalWidget();
+        QVERIFY(inspector);
+        QCOMPARE(inspector->windowTitle(), QString("Quillet runtime inspector"));
+        QCOMPARE(inspector->findChild<QLabel*>("InfoLbl")->text(),
+                 QString("DEBUGBREAK (line 5, char 11)"));
+        if (press == "close")
+            inspector->close();
+        else if (press.isEmpty())
+            QTest::keyClick(inspector, Qt::Key_Escape);
+        for (QPushButton* b : inspector->findChildren<QPushButton*>())
+            if (!press.isEmpty() && b->text() == press) b->click();
     });
-    QCOMPARE(dialogs.Inspect(nullptr, "DEBUGBREAK (line 5, char 11)"), leaves);
+    QCOMPARE(dialogs.Inspect(nullptr, "DEBUGBREAK (line 5, char 11)", {engine, 0, 0, 0}), leaves);
 }
 
 QTEST_MAIN(OctaroScriptHostTest)

@@ -93,7 +93,7 @@ public:
     std::optional<QString> InputQuery(QWidget*, const QString&, const QString&) override {
         return std::nullopt;
     }
-    bool Inspect(QWidget*, const QString& where) override {
+    bool Inspect(QWidget*, const QString& where, const TBreakPlace&) override {
         FReports << where;
         return false;
     }
