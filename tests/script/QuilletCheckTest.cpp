@@ -1,6 +1,8 @@
 #include "QuilletCheck.h"
 
+#include "CommandLineHost.h"
 #include "ScriptFixtures.h"
+#include "StateFileStream.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace octaro::quillet {
 namespace {
@@ -343,6 +346,34 @@ TEST_F(QuilletCheck, SaveReplacesTheFileByARenameKeepingItsMode) {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"del.q", "doc.bin"}));
+}
+
+// The host items are 32-bit: a document whose size, caret or selection lies beyond 2 GiB is
+// refused rather than handed to a script as truncated offsets.
+TEST(QuilletDocumentReach, BeyondTwoGiBTheRunIsRefused) {
+    TTempDir dir;
+    const std::string big = dir.Write("big.bin", "");
+    ASSERT_EQ(::truncate(big.c_str(), int64_t(3) << 30), 0); // sparse: no disk is used
+    const std::string small = dir.Write("small.bin", "ABCD");
+    struct TRow {
+        const char* Name;
+        const std::string& File;
+        TCommandLineHost::TSelection Selection;
+        bool Refused;
+    };
+    const TRow rows[] = {
+        {"small", small, {0, 4}, false},
+        {"three GiB", big, {0, 0}, true},
+        {"selection beyond", small, {INT32_MAX, 1}, true},
+        {"selection ending at the last reachable byte", small, {INT32_MAX - 1, 1}, false},
+    };
+    for (const TRow& row : rows) {
+        TStateFileStream stream(row.File);
+        std::ostringstream out;
+        TCommandLineHost host(nullptr, out, out, {}, &stream);
+        host.DocumentSelection = row.Selection;
+        EXPECT_EQ(host.OutOfReach().has_value(), row.Refused) << row.Name;
+    }
 }
 
 TEST(QuilletCategories, ParseAnySelectionInAnyOrderAndCase) {

@@ -91,6 +91,15 @@ void WhenTheBoxOpens(std::function<void(QMessageBox&)> answer) {
     });
 }
 
+// The wait layer of a run: notes what it shows; the user presses Escape as soon as it shows.
+class TEscapingWatch : public TScriptRunWatch {
+public:
+    void ShowWait(const QString& text) override { Seen << "show " + text; }
+    void HideWait() override { Seen << "hide"; }
+    bool WaitCancelled() override { return !Seen.isEmpty(); }
+    QStringList Seen;
+};
+
 } // namespace
 
 class OctaroScriptHostTest : public QObject {
@@ -107,6 +116,7 @@ private slots:
     void standardMessageBoxAnswersThePressedButton();
     void standardInspectorLeavesOnlyWhenAsked_data();
     void standardInspectorLeavesOnlyWhenAsked();
+    void escapeStopsARunawayScriptKeepingItsEdits();
 };
 
 void OctaroScriptHostTest::runScriptFileNeedsADocument() {
@@ -266,4 +276,27 @@ void OctaroScriptHostTest::standardInspectorLeavesOnlyWhenAsked() {
 }
 
 QTEST_MAIN(OctaroScriptHostTest)
+// A script that never ends: the wait shows after a short delay, Escape stops it where it
+// stands, and the edit it made before stays, journalled.
+void OctaroScriptHostTest::escapeStopsARunawayScriptKeepingItsEdits() {
+    THostFixture f("ABCD");
+    TEscapingWatch watch;
+    f.Host.SetRunWatch(&watch);
+    const QString script = f.WriteScript(
+        "forever.q", "SCRIPT/\r\nDECLARATION\r\nLABEL AGAIN;\r\nIMPLEMENTATION\r\n"
+                     "Mov(1, SCRIPT.DATASIZE)\r\nMov(1, SCRIPT.CREATEUNDO)\r\n"
+                     "CallHostProc(SCRIPT.OP_DISPATCHER, SCRIPT.OP_DELETE)\r\n>AGAIN>\r\n"
+                     "Goto(AGAIN)\r\nSCRIPT\\");
+
+    // action
+    f.Host.RunScriptFile(script);
+    // check
+    QCOMPARE(watch.Seen, QStringList({"show running script...", "hide"}));
+    QCOMPARE(f.Errors.size(), 1);
+    QVERIFY2(f.Errors[0].startsWith("script stopped in GOTO"), qPrintable(f.Errors[0]));
+    QCOMPARE(f.Fixture.Bytes(), QByteArray("BCD"));
+    QVERIFY(f.Fixture.Stream->Undo());
+    QCOMPARE(f.Fixture.Bytes(), QByteArray("ABCD"));
+}
+
 #include "OctaroScriptHostTest.moc"

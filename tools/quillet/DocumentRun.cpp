@@ -118,6 +118,10 @@ int RunOnDocument(const std::string& text, const TRunOptions& options,
                           {options.PlugDir, options.ExtDir, options.FilesRoot}, &stream);
     host.DocumentSelection = document.Selection.value_or(TCommandLineHost::TSelection{});
     host.JournalByDefault = document.Journal;
+    if (const auto problem = host.OutOfReach()) {
+        err << "quillet: " << document.File << ": " << *problem << '\n';
+        return 2;
+    }
     TQuillet engine(&host);
     const int code = RunScript(engine, host, text, options, out);
     if (code != 0) return code;
