@@ -132,6 +132,20 @@ TFile TFile::Open(const std::string& path, uint32_t access, uint32_t shareMode,
     return file;
 }
 
+TFile TFile::Duplicate(int descriptor) {
+    TFile file;
+    const int flags = descriptor >= 0 ? fcntl(descriptor, F_GETFL) : -1;
+    if (flags < 0) return file;
+    file.Fd = fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (file.Fd < 0) return file;
+    const int mode = flags & O_ACCMODE;
+    file.AccessMode =
+        (mode != O_WRONLY ? GENERIC_READ : 0) | (mode != O_RDONLY ? GENERIC_WRITE : 0);
+    struct stat st {};
+    file.BlockDevice = fstat(file.Fd, &st) == 0 && S_ISBLK(st.st_mode);
+    return file;
+}
+
 int64_t TFile::ReadAt(int64_t pos, void* buffer, size_t count) const {
     if (Fd < 0 || pos < 0 || !(AccessMode & GENERIC_READ)) return 0;
     auto* out = static_cast<char*>(buffer);

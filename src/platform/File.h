@@ -43,6 +43,10 @@ public:
     static TFile Open(const std::string& path, uint32_t access, uint32_t shareMode,
                       TDisposition disposition, int* error = nullptr, int extraFlags = 0);
 
+    // A second handle on the open file behind `descriptor`, with its access; it shares the
+    // file's share announcements and closes on its own. Invalid when the descriptor is not open.
+    static TFile Duplicate(int descriptor);
+
     bool IsValid() const { return Fd >= 0; }
     int Descriptor() const { return Fd; }
     uint32_t Access() const { return AccessMode; }

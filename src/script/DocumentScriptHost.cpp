@@ -2,6 +2,7 @@
 
 #include "Quillet2.h"
 #include "StateStream.h"
+#include "library/Handles.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +18,18 @@ std::string UnknownOperationText(int32_t value) {
 
 void TDocumentScriptHost::PrepareVariables(TQuillet& engine) {
     FItems = DeclareHostVariables(engine);
+}
+
+// A file document's file, as a handle of the engine's file table that the file keywords take; 0
+// for a document without a file of its own. The handle is a second one on the same open file,
+// so a script that closes it leaves the document's own alone.
+int32_t TDocumentScriptHost::DocumentFileHandle(TQuillet& engine, const TStateStream& stream) {
+    const int32_t descriptor = stream.ScriptStreamHandle();
+    if (descriptor <= 0) return 0;
+    auto file = std::make_unique<TScriptFile>();
+    file->File = TFile::Duplicate(descriptor);
+    if (!file->File.IsValid()) return 0;
+    return engine.Handles().Files.Add(std::move(file));
 }
 
 std::optional<std::string> TDocumentScriptHost::OutOfReach() {
@@ -42,7 +55,7 @@ void TDocumentScriptHost::WriteDocumentVariables(TQuillet& engine) {
     engine.SetIntegerItem(FItems[hvPOSITION], int32_t(Caret()));
     engine.SetStringItem(FItems[hvDOCALIAS], stream->FileName);
     engine.SetIntegerItem(FItems[hvSTREAMTYPE], stream->ScriptStreamType());
-    engine.SetIntegerItem(FItems[hvID_STREAMHANDLE], stream->ScriptStreamHandle());
+    engine.SetIntegerItem(FItems[hvID_STREAMHANDLE], DocumentFileHandle(engine, *stream));
 }
 
 void TDocumentScriptHost::Dispatch(TQuillet& engine, std::span<const int32_t> values) {

@@ -51,6 +51,9 @@ public:
     // the user sees. Nothing when it may run, or when there is no document.
     std::optional<std::string> OutOfReach();
 
+private:
+    static int32_t DocumentFileHandle(TQuillet& engine, const TStateStream& stream);
+
 protected:
     // The document scripts operate on; null for none.
     virtual TStateStream* Document() = 0;

@@ -1,6 +1,8 @@
 #include "QuilletCheck.h"
 
 #include "CommandLineHost.h"
+#include "Quillet2.h"
+#include "QuilletRun.h"
 #include "ScriptFixtures.h"
 #include "StateFileStream.h"
 
@@ -374,6 +376,29 @@ TEST(QuilletDocumentReach, BeyondTwoGiBTheRunIsRefused) {
         host.DocumentSelection = row.Selection;
         EXPECT_EQ(host.OutOfReach().has_value(), row.Refused) << row.Name;
     }
+}
+
+// A file document's SCRIPT.ID_STREAMHANDLE is a handle of the engine's file table: the file
+// keywords read the document's file through it, and closing it leaves the document's own.
+TEST(QuilletDocumentHandle, TheFileKeywordsReachTheDocumentsFile) {
+    TTempDir dir;
+    const std::string path = dir.Write("doc.bin", "ABCDEFGH");
+    TStateFileStream stream(path);
+    std::ostringstream out, err;
+    TCommandLineHost host(nullptr, out, err, {}, &stream);
+    script::TQuillet engine(&host);
+    TRunOptions options;
+    options.Dump = true;
+    const std::string text = MainObject({"VAR SINT32 LENGTH;", "VAR UINT8 FIRST;"},
+                                        {"FileSizeGet(SCRIPT.ID_STREAMHANDLE, LENGTH)",
+                                         "FileRead(SCRIPT.ID_STREAMHANDLE, FIRST)",
+                                         "FileClose(SCRIPT.ID_STREAMHANDLE)"});
+    ASSERT_EQ(RunScript(engine, host, text, options, out), 0) << err.str() << out.str();
+    EXPECT_NE(out.str().find("SCRIPT.LENGTH\tVAR SINT32\t8\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("SCRIPT.FIRST\tVAR UINT8\t65\n"), std::string::npos) << out.str();
+    uint8_t byte = 0;
+    EXPECT_EQ(stream.ReadAt(7, &byte, 1), 1) << "the document's own file stays open";
+    EXPECT_EQ(byte, 'H');
 }
 
 TEST(QuilletCategories, ParseAnySelectionInAnyOrderAndCase) {
