@@ -1,5 +1,6 @@
-// What the numeric, bitwise, comparison, loop and move keywords compute, written from their rules
-// in 64-bit integers and doubles, independently of the templates that implement them.
+// What the keywords that compute from their arguments give (arithmetic, bits, comparisons, loops,
+// moves, rounding and real maths, text and conversions), written from their rules in 64-bit
+// integers, doubles and long doubles, independently of the templates that implement them.
 #pragma once
 
 #include "FunctionsRef.h"

@@ -1,5 +1,5 @@
-// Every registered member of the arithmetic, bitwise, comparison, loop and move families, run on
-// the edge values of its argument types and compared with the reference. The members come from
+// Every registered member of the families that compute from their arguments, run on the edge
+// values of its argument types and compared with the reference. The members come from
 // the registry, so a member added there is swept without a word here.
 #include "LibraryBench.h"
 #include "LibraryReference.h"
