@@ -64,12 +64,15 @@ class TMemoryEditorCache : public TEditorCache {
 public:
     QMap<QString, QByteArray> Views;
 
+    bool HasCachedView(const QString& fileName) override { return Views.contains(fileName); }
     void LoadCachedView(const QString& fileName, QByteArray& viewState) override {
         if (Views.contains(fileName)) viewState = Views[fileName];
     }
-    void SaveCachedView(const QString& fileName, const QByteArray& viewState) override {
+    QString SaveCachedView(const QString& fileName, const QByteArray& viewState) override {
         Views[fileName] = viewState;
+        return {};
     }
+    void ClearCachedViews() override { Views.clear(); }
 };
 
 // A recent list that records what it is given, as "index: entry".
