@@ -17,6 +17,7 @@ inline constexpr char ActSaveCopyAs[] = "ActSaveCopyAs";
 inline constexpr char ActClose[] = "ActClose";
 inline constexpr char ActShellExecute[] = "ActShellExecute";
 inline constexpr char ActCloseApp[] = "ActCloseApp";
+inline constexpr char ActClearEditCache[] = "ActClearEditCache";
 
 // editing
 inline constexpr char ActCopy[] = "ActCopy";

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
+#include <utility>
 
 namespace octaro {
 
@@ -152,8 +153,7 @@ void TMainForm::ActCloseExecute() {
     if (!document || FConfirmations > 0 || FFindCommands->Busy()) return;
     const QByteArray& viewState = FDocuments->SaveCurrentViewState();
     const bool onDisk = FileExists(document->FileName);
-    if (onDisk && FEditorCache)
-        FEditorCache->SaveCachedView(QString::fromStdString(document->FileName), viewState);
+    if (onDisk && FEditorCache) KeepView(QString::fromStdString(document->FileName), viewState);
     if (document->SaveMeaning() == smWritesFile &&
         (!(FOctaroOptions & oPurgeHistoryOnSave) || !onDisk) && document->IsModified() &&
         ConfirmBox(QuotedName(QString::fromStdString(document->FileName)) +
@@ -186,6 +186,17 @@ bool TMainForm::ReleaseUnwritten(TStateStream& document) {
         }
     }
     return true;
+}
+
+// A view that cannot be kept costs only the view: the document still closes.
+void TMainForm::KeepView(const QString& fileName, const QByteArray& viewState) {
+    const QString refusal = FEditorCache->SaveCachedView(fileName, viewState);
+    if (refusal.isEmpty() || std::exchange(FEditorCacheRefusalShown, true)) return;
+    ShowError("The view of " + QuotedName(fileName) + "is not kept: " + refusal);
+}
+
+void TMainForm::ActClearEditCacheExecute() {
+    if (FEditorCache) FEditorCache->ClearCachedViews();
 }
 
 void TMainForm::ActShellExecuteExecute() {

@@ -32,6 +32,8 @@ const TActionSpec kActions[] = {
     {ActShellExecute, "Shell open", "Shift+F9", "open the file using the shell",
      &TMainForm::ActShellExecuteExecute},
     {ActCloseApp, "x", "Ctrl+F4", "close application", &TMainForm::ActCloseAppExecute},
+    {ActClearEditCache, "Clear files editor cache", "",
+     "clear the visual settings saved for each file", &TMainForm::ActClearEditCacheExecute},
     {ActCopy, "Copy", "Ctrl+C", "copy selection to clipboard as text", &TMainForm::ActCopyExecute},
     {ActCut, "Cut", "Ctrl+X", "cut the selection to the clipboard", &TMainForm::ActCutExecute},
     {ActPaste, "Paste", "Ctrl+V", "paste clipboard", &TMainForm::ActPasteExecute},

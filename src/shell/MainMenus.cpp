@@ -22,7 +22,7 @@ const TMenuSpec kMenus[] = {
      290,
      {ActNewMemory, ActNewFile, kSeparator, ActOpenFileMemory, ActOpenFileStandard,
       ActOpenFileAdvanced, kSeparator, ActOpenDisk, kSeparator, ActSave, ActSaveAs, ActSaveCopyAs,
-      kSeparator, ActClose, kSeparator, ActShellExecute}},
+      kSeparator, ActClose, kSeparator, ActShellExecute, ActClearEditCache}},
     {"BtnMenuEdit",
      "Edit",
      "Menu_Edit",

@@ -1,6 +1,7 @@
 #include "MainUnit.h"
 
 #include "EditorDocumentView.h"
+#include "FileEditorCache.h"
 #include "Notifier.h"
 #include "StateStreams.h"
 #include "WaitLayer.h"
@@ -196,7 +197,8 @@ TTemplateWidgetForm* TMainForm::WidgetWindow(const QString& uniqueId) const {
 void TMainForm::RegisterDocument(std::unique_ptr<TStateStream> stream, const QString& fileName,
                                  TDocumentSource source) {
     QByteArray viewState;
-    if (source == dsOpenedFile && FEditorCache) FEditorCache->LoadCachedView(fileName, viewState);
+    if (source == dsOpenedFile && FEditorCache && FEditorCache->HasCachedView(fileName))
+        FEditorCache->LoadCachedView(fileName, viewState);
     const bool cached = !viewState.isEmpty();
     ActivateDocument(FDocuments->Register(std::move(stream), fileName, viewState));
     if (!cached) Editor1->ApplyLayout(DefaultLayout);
@@ -292,6 +294,8 @@ void TMainForm::DeferredStartup() {
         return;
     }
     FFolders = found;
+    if (!FEditorCache)
+        FEditorCache = std::make_unique<TFileEditorCache>(FFolders.AppDataPath + "/Editor cache");
     ActDefaultScreenSetExecute();
     LoadScreenSetFile(FFolders.AppDataPath + "/CurrentScreenSet.txt");
 }

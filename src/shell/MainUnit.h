@@ -125,6 +125,7 @@ public:
     void ActCloseExecute();
     void ActShellExecuteExecute();
     void ActCloseAppExecute();
+    void ActClearEditCacheExecute();
     void ActCopyExecute();
     void ActCutExecute();
     void ActPasteExecute();
@@ -182,6 +183,7 @@ private:
     // Writes back what the document holds apart from its storage (a volume's refused edits);
     // false when the user keeps it open instead.
     bool ReleaseUnwritten(TStateStream& document);
+    void KeepView(const QString& fileName, const QByteArray& viewState);
     // A question, with "Close document" held off while it is open.
     TDialogs::TAnswer AskBox(TDialogs::TQuestion question, const QString& text);
     // Drag and drop of files onto the editor; true when the event was taken.
@@ -206,6 +208,7 @@ private:
     TRecyclingWarning FRecyclingWarned{nullptr, 0};
     TSearchStruct FSearch;
     std::unique_ptr<TEditorCache> FEditorCache;
+    bool FEditorCacheRefusalShown = false; // a refusing cache refuses every close: told once
     TRecentLists FRecentLists;
     std::unique_ptr<TFindCommands> FFindCommands;
     TOctaroOptions FOctaroOptions = kDefaultOctaroOptions;

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -64,12 +66,15 @@ class TMemoryEditorCache : public TEditorCache {
 public:
     QMap<QString, QByteArray> Views;
 
+    bool HasCachedView(const QString& fileName) override { return Views.contains(fileName); }
     void LoadCachedView(const QString& fileName, QByteArray& viewState) override {
         if (Views.contains(fileName)) viewState = Views[fileName];
     }
-    void SaveCachedView(const QString& fileName, const QByteArray& viewState) override {
+    QString SaveCachedView(const QString& fileName, const QByteArray& viewState) override {
         Views[fileName] = viewState;
+        return {};
     }
+    void ClearCachedViews() override { Views.clear(); }
 };
 
 // A recent list that records what it is given, as "index: entry".
@@ -1130,7 +1135,7 @@ private slots:
              {"New file... Ctrl+Alt+N", "-", "Open file in memory... Ctrl+O",
               "Open file from disk... Ctrl+Alt+O", "-", "Save document Ctrl+S",
               "Save document as... Ctrl+Alt+S", "Save a document copy as...", "-",
-              "Close document Ctrl+W", "-", "Shell open Shift+F9"}},
+              "Close document Ctrl+W", "-", "Shell open Shift+F9", "Clear files editor cache"}},
             {"BtnMenuEdit",
              "Edit",
              "Menu_Edit",
@@ -1214,6 +1219,90 @@ private slots:
         QCOMPARE(Main->DocumentCount(), 1);
         QCOMPARE(editor->Layout().BytesPerGroup, 1);
         QCOMPARE(editor->CaretPosition(), 0);
+    }
+
+    // The cache the window keeps in its data folder, from a start without its folder.
+    QString StartWithoutEditorCache() {
+        Main->Updater(); // the deferred start-up finds the data folder
+        const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/" +
+            Main->AppName() + "/Editor cache";
+        QFile::remove(folder);
+        QDir(folder).removeRecursively();
+        return folder;
+    }
+    void Restart() {
+        cleanup();
+        init();
+        Main->Updater();
+    }
+
+    // A file closed in one run opens in the next with its layout and caret, under the very
+    // name it was closed by only; cleared, it opens with the default view again.
+    void theDataFolderKeepsTheViewOfEachClosedFileFromOneRunToTheNext() {
+        const QString folder = StartWithoutEditorCache();
+        const QString path = MakeFile("kept.bin", QByteArray(64, '\x22'));
+        const QString otherSpelling = Dir.filePath("./kept.bin");
+        Main->OpenFileInMemory(path);
+        Main->FocusedEditor()->ApplyLayout({8, 4, 2.0f, 5.0f, 8.0f});
+        Main->FocusedEditor()->SetCaretPosition(9);
+        Run(ActClose);
+        QVERIFY(QFileInfo(folder).isDir());
+
+        // action
+        Restart();
+        Main->OpenFileFromDiskStandard(path);
+
+        // check
+        TvgHexEditor* editor = Main->FocusedEditor();
+        QCOMPARE(editor->Layout().BytesPerGroup, 4);
+        QCOMPARE(editor->CaretPosition(), 9);
+
+        // action: the same file by another spelling
+        Run(ActClose);
+        Main->OpenFileInMemory(otherSpelling);
+
+        // check
+        QCOMPARE(editor->Layout().BytesPerGroup, 1);
+        QCOMPARE(editor->CaretPosition(), 0);
+
+        // action: cleared, with a document open
+        Run(ActClearEditCache);
+        Run(ActClose); // kept again
+        Run(ActClearEditCache);
+        Main->OpenFileInMemory(path);
+
+        // check
+        QCOMPARE(Main->DocumentCount(), 1);
+        QCOMPARE(editor->Layout().BytesPerGroup, 1);
+        QCOMPARE(editor->CaretPosition(), 0);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+    }
+
+    // A cache that takes nothing costs the views only: every document closes, at exit too,
+    // and the user is told once.
+    void aViewThatCannotBeKeptIsToldOnceAndTheDocumentsStillClose() {
+        const QString folder = StartWithoutEditorCache();
+        WriteFile(folder, "a file where the folder should be");
+        Main->OpenFileInMemory(MakeFile("first.bin", "1"));
+        Main->OpenFileFromDiskStandard(MakeFile("second.bin", "2"));
+        Main->OpenFileInMemory(MakeFile("third.bin", "3"));
+
+        // action
+        Run(ActClose);
+
+        // check
+        QCOMPARE(Main->DocumentCount(), 2);
+        QCOMPARE(Dialogs->Errors.size(), 1);
+        QVERIFY(Dialogs->Errors[0].contains("Editor cache"));
+
+        // action: exit
+        QVERIFY(Main->close());
+
+        // check
+        QCOMPARE(Main->DocumentCount(), 0);
+        QCOMPARE(Dialogs->Errors.size(), 1);
+        QFile::remove(folder);
     }
 
     void theRecentListsTakeFilesAndSearches_data() {
