@@ -30,7 +30,7 @@ namespace octaro {
 namespace {
 
 // the most recent entry goes first
-void InsertRecent(TRecentList* list, const QString& entry) {
+void InsertRecent(TMRUList* list, const QString& entry) {
     if (list) list->Insert(0, entry);
 }
 
@@ -68,6 +68,7 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     CreateStatusLine();
     FKeyboardReader = MakeKeyboardReader();
     CreateWidgets();
+    CreateRecentMenus();
     CreateCaptionBar();
     FNotifier = new TNotifier(Editor1);
     FNotifier->setObjectName("Notifier");
@@ -131,13 +132,16 @@ void TMainForm::CreateWidgets() {
         new TActionsWidgetForm("FileWidgetForm",
                                {{"New document", actions({ActNewFile, ActNewMemory})},
                                 {"Document", actions({ActClose, ActShellExecute, ActSave})},
-                                {"Open file", actions({ActOpenFileMemory, ActOpenFileStandard})}},
+                                {"Open file", actions({ActOpenFileMemory, ActOpenFileStandard}),
+                                 actions({ActOpenFileMemory, ActOpenFileStandard})}},
                                1);
+    FFileForm = file;
     file->setStatusTip("common file-related actions");
     auto* find = new TFindWidgetForm(
         FSearch, [this] { return CurrentDocument() ? Editor1 : nullptr; }, Action(ActFindNext),
         Action(ActReplaceNext));
     connect(find, &TFindWidgetForm::HintChanged, FLblHints, &QLabel::setText);
+    FFindForm = find;
     auto* screenSets = new TScreenSetsWidgetForm(
         {[this] { return FFolders.AppDataPath + "/ScreenSets"; },
          [this](const QString&) {
@@ -284,7 +288,8 @@ bool TMainForm::WaitCancelled() {
 
 // --- update timer --------------------------------------------------------------------------------
 
-// The first tick: the data folders, then the default arrangement and the one last in force.
+// The first tick: the data folders, the default arrangement, the recent lists, then the
+// arrangement last in force.
 void TMainForm::DeferredStartup() {
     const TAppFolders found = FindAppFolders(FAppName);
     if (!found.Error.isEmpty()) {
@@ -297,6 +302,7 @@ void TMainForm::DeferredStartup() {
     if (!FEditorCache)
         FEditorCache = std::make_unique<TFileEditorCache>(FFolders.AppDataPath + "/Editor cache");
     ActDefaultScreenSetExecute();
+    LoadRecentLists();
     LoadScreenSetFile(FFolders.AppDataPath + "/CurrentScreenSet.txt");
 }
 
@@ -348,8 +354,10 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         }
     }
     // the arrangement in force comes back at the next start
-    if (!FFolders.AppDataPath.isEmpty())
+    if (!FFolders.AppDataPath.isEmpty()) {
         SaveScreenSetFile(FFolders.AppDataPath + "/CurrentScreenSet.txt");
+        SaveRecentLists();
+    }
     for (TTemplateWidgetForm* window : FWidgets)
         window->close();
     event->accept();

@@ -10,9 +10,9 @@
 #include "Folders.h"
 #include "HexMetrics.h"
 #include "KeyboardState.h"
+#include "MRUList.h"
 #include "Main_CommonTypes.h"
 #include "OctaroScriptHost.h"
-#include "RecentList.h"
 #include "SearchStruct.h"
 
 #include <QMainWindow>
@@ -24,6 +24,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QMimeData;
 
@@ -38,6 +39,8 @@ class TvgDockableWidget;
 class TWidgetBackup;
 class TNotifier;
 class TWaitLayer;
+class TActionsWidgetForm;
+class TFindWidgetForm;
 
 class TMainForm : public QMainWindow, public TFindHost, public TScriptRunWatch {
     Q_OBJECT
@@ -93,12 +96,14 @@ public:
     void AddRecentReplacement(const QString& text) override;
     QString LastNotification() const { return FLastNotification; }
 
-    // --- editor cache and recent lists: without them, nothing is kept ---
+    // --- editor cache and recent lists: without a cache, nothing is kept ---
     void SetEditorCache(std::unique_ptr<TEditorCache> cache) { FEditorCache = std::move(cache); }
     struct TRecentLists {
-        std::unique_ptr<TRecentList> FileMRU, FindMRU, ReplaceMRU;
+        std::unique_ptr<TMRUList> FileMRU, FindMRU, ReplaceMRU;
     };
-    void SetRecentLists(TRecentLists lists) { FRecentLists = std::move(lists); }
+    // In place of the lists the window starts with; their menus follow them.
+    void SetRecentLists(TRecentLists lists);
+    const TRecentLists& RecentLists() const { return FRecentLists; }
 
     // --- options ---
     TOctaroOptions OctaroOptions() const { return FOctaroOptions; }
@@ -170,6 +175,12 @@ protected:
 
 private:
     void DeferredStartup();
+    // --- recent lists ---
+    void CreateRecentMenus();
+    void MRUChange(const TMRUList& list, QMenu& menu);
+    void LoadRecentLists();
+    void SaveRecentLists();
+    void OpenRecentFile(const QString& path);
     void WarnOfRecycling(TStateStream& document);
     void CreateActions();
     void CreateWorkArea();
@@ -210,6 +221,11 @@ private:
     std::unique_ptr<TEditorCache> FEditorCache;
     bool FEditorCacheRefusalShown = false; // a refusing cache refuses every close: told once
     TRecentLists FRecentLists;
+    QMenu* FMenuMRUFiles = nullptr;
+    QMenu* FMenuMRUFind = nullptr;
+    QMenu* FMenuMRUReplace = nullptr;
+    TActionsWidgetForm* FFileForm = nullptr;
+    TFindWidgetForm* FFindForm = nullptr;
     std::unique_ptr<TFindCommands> FFindCommands;
     TOctaroOptions FOctaroOptions = kDefaultOctaroOptions;
     // for documents without a view of their own

@@ -7,12 +7,15 @@
 
 namespace octaro {
 
-QString QuotedName(const QString& name) {
-    QString shown = name;
+QString ShortName(const QString& name) {
     const QFileInfo file(name);
     if (name.size() > 24 && file.isFile())
-        shown = name.left(3) + "..." + QDir::separator() + file.fileName();
-    return "\"" + shown + "\" ";
+        return name.left(3) + "..." + QDir::separator() + file.fileName();
+    return name;
+}
+
+QString QuotedName(const QString& name) {
+    return "\"" + ShortName(name) + "\" ";
 }
 
 // the clipboard's 8-bit text ends at its first zero byte

@@ -25,8 +25,10 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TOctaroOptions)
 inline constexpr TOctaroOptions kDefaultOctaroOptions =
     TOctaroOptions(oAutoInspect | oAutoHistory | oAutoBitRead | oNotify);
 
-// A document's name as messages show it: a long path of an existing file shortened to its
-// first three characters, "...", a separator and the file name; in double quotes, then a blank.
+// A long path of an existing file shortened to its first three characters, "...", a separator
+// and the file name; any other name as it is.
+QString ShortName(const QString& name);
+// A document's name as messages show it: shortened, in double quotes, then a blank.
 QString QuotedName(const QString& name);
 
 // Bytes of 8-bit text (the ANSI page) and back; the text ends at its first zero byte.

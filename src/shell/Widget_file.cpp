@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QStatusTipEvent>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace octaro {
@@ -32,11 +33,36 @@ TActionsWidgetForm::TActionsWidgetForm(const QString& name, const QList<TGroup>&
             auto* button = new TActionButton(action, box);
             button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             button->setObjectName("Btn" + action->objectName().mid(3));
-            grid->addWidget(button, i / columns, i % columns);
+            auto* cell = new QHBoxLayout;
+            cell->setSpacing(1);
+            cell->addWidget(button);
+            if (group.Listed.contains(action)) cell->addWidget(ListButton(action, box));
+            grid->addLayout(cell, i / columns, i % columns);
         }
         layout->addWidget(box);
     }
     layout->addStretch();
+}
+
+QToolButton* TActionsWidgetForm::ListButton(QAction* action, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName("BtnMRU" + action->objectName().mid(3));
+    button->setArrowType(Qt::DownArrow);
+    button->setAutoRaise(true);
+    button->setProperty("listedAction", QVariant::fromValue(action));
+    button->installEventFilter(this);
+    connect(button, &QToolButton::clicked, this, [this, button] {
+        emit ListRequested(button->mapToGlobal(QPoint(0, button->height())));
+    });
+    return button;
+}
+
+bool TActionsWidgetForm::eventFilter(QObject* watched, QEvent* event) {
+    // a press is inside the button too, also where the platform sent no enter (touch)
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseButtonPress)
+        if (auto* action = watched->property("listedAction").value<QAction*>())
+            FLastHoveredList = action;
+    return QWidget::eventFilter(watched, event);
 }
 
 TDocumentsWidgetForm::TDocumentsWidgetForm(QWidget* parent) : QWidget(parent) {

@@ -78,7 +78,7 @@ public:
 };
 
 // A recent list that records what it is given, as "index: entry".
-class TRecordedRecentList : public TRecentList {
+class TRecordedRecentList : public TMRUList {
 public:
     QStringList Inserted;
 
