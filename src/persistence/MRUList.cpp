@@ -1,9 +1,10 @@
 #include "MRUList.h"
 
+#include "WholeFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace octaro {
@@ -66,14 +67,7 @@ bool TMRUList::SaveToFile(const QString& fileName, QString* error) const {
     QByteArray text;
     for (const QString& entry : FStrings)
         text += entry.toUtf8() + "\r\n";
-    // written beside and renamed over: a crash or a full disk never leaves half a list.
-    // Unbuffered, so a short write shows here: a buffered one can end short and still commit.
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-        file.write(text) == text.size() && file.commit())
-        return true;
-    if (error) *error = file.errorString();
-    return false;
+    return WriteWholeFile(fileName, text, error);
 }
 
 bool TFileMRUList::Accepts(const QString& entry) const {

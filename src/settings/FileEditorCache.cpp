@@ -1,10 +1,10 @@
 #include "FileEditorCache.h"
 
 #include "persistence/EditorCacheKey.h"
+#include "persistence/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace octaro {
 
@@ -28,11 +28,10 @@ QString TFileEditorCache::SaveCachedView(const QString& fileName, const QByteArr
     // one level only: a missing data folder is not ours to make
     if (!QDir(FFolder).exists() && !QDir().mkdir(FFolder))
         return "Cannot create folder \"" + FFolder + "\"";
-    // written beside and renamed over: a full disk never leaves half an entry
-    QSaveFile entry(EntryPath(fileName));
-    if (!entry.open(QIODevice::WriteOnly) || entry.write(viewState) != viewState.size() ||
-        !entry.commit())
-        return "Cannot create file \"" + entry.fileName() + "\". " + entry.errorString();
+    const QString path = EntryPath(fileName);
+    QString error;
+    if (!WriteWholeFile(path, viewState, &error))
+        return "Cannot create file \"" + path + "\". " + error;
     return {};
 }
 

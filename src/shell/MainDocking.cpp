@@ -3,12 +3,12 @@
 #include "MainUnit.h"
 #include "Widget_Template.h"
 #include "persistence/FilerErrors.h"
+#include "persistence/WholeFile.h"
 #include "vgCustomClasses.h"
 #include "vgHexEditor.h"
 
 #include <QAction>
 #include <QFile>
-#include <QSaveFile>
 #include <QVBoxLayout>
 #include <QtEndian>
 
@@ -150,9 +150,9 @@ void TMainForm::LoadScreenSet(const QByteArray& screenSet) {
 }
 
 void TMainForm::SaveScreenSetFile(const QString& fileName) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(SaveScreenSet()) < 0 || !file.commit())
-        ShowError("Cannot create file \"" + fileName + "\". " + file.errorString());
+    QString error;
+    if (!WriteWholeFile(fileName, SaveScreenSet(), &error))
+        ShowError("Cannot create file \"" + fileName + "\". " + error);
 }
 
 void TMainForm::LoadScreenSetFile(const QString& fileName) {
