@@ -43,6 +43,22 @@ void FillTree(TTree& tree, int depth) {
     }
 }
 
+void FillSettingsSample(TSettingsSample& settings) {
+    settings.FShowNotifier = true;
+    settings.FStyleName = "Style_Air";
+    settings.FScriptEditor = "C:\\Program Files\\it's mine\tedit.exe";
+    settings.FLogLevel =
+        TSettingsSample::TLogLevel(TSettingsSample::lcErrors | TSettingsSample::lcNewFunction);
+    settings.FHistoryLimit = -1024;
+    settings.FFontSize = 13.1f;
+    settings.FDefGroupSpacing = 5;
+    settings.FDefBytePerGroup = 4;
+    settings.FAddrBackground.FColor = TAlphaColor{0xFF505050};
+    settings.FHexBackground.FStyle = TBrush::vgBrushNone;
+    settings.FShortCuts.FStrings = {"ActNewMemory=Ctrl+N", "ActQuote='", "ActClearEditCache="};
+    settings.FAutoInspect = true;
+}
+
 QByteArray Stream(const QByteArray& className, const QByteArray& records) {
     return "TPF0" + QByteArray(1, char(className.size())) + className + QByteArray(1, '\0') +
            records + QByteArray(2, '\0');
@@ -76,7 +92,10 @@ std::vector<TSample> Samples() {
     numbers.FSmall = -300;
     numbers.FCardinal = 70000;
     numbers.FSingle = -1.5f;
+    TSettingsSample settings;
+    FillSettingsSample(settings);
     return {{"dock-area", WriteComponent(area), &ReadInto<TvgDockArea>},
+            {"settings", WriteComponent(settings), &ReadInto<TSettingsSample>},
             {"view-state", WriteComponent(view), &ReadInto<TViewSample>},
             {"tree", WriteComponent(tree), &ReadInto<TTree>},
             {"numbers", WriteComponent(numbers), &ReadInto<TNumbers>}};
