@@ -42,6 +42,12 @@ void TTextLexer::Advance() {
     if (FPosition >= FText.size()) return;
     const char c = FText[FPosition];
     if (IsNameStart(c)) return ReadName();
+    if (FText.sliced(FPosition).startsWith("-INF")) { // the writer's negative infinity
+        FToken.Kind = TTokenKind::Name;
+        FToken.Text = "-INF";
+        FPosition += 4;
+        return;
+    }
     if (IsDigit(c) || c == '$' || ((c == '-' || c == '+') && (IsDigit(Peek(1)) || Peek(1) == '$')))
         return ReadNumber();
     if (c == '\'' || c == '#') return ReadString();

@@ -79,9 +79,11 @@ private:
         const QByteArray& name = FLexer.Current().Text;
         if (FLexer.IsName("True") || FLexer.IsName("False"))
             FWriter.WriteBoolean(FLexer.IsName("True"));
-        else if (name == "NAN" || name == "INF")
-            FWriter.WriteFloat(name == "NAN" ? std::numeric_limits<double>::quiet_NaN()
-                                             : std::numeric_limits<double>::infinity());
+        else if (name == "NAN")
+            FWriter.WriteFloat(std::numeric_limits<double>::quiet_NaN());
+        else if (name == "INF" || name == "-INF")
+            FWriter.WriteFloat(name == "INF" ? std::numeric_limits<double>::infinity()
+                                             : -std::numeric_limits<double>::infinity());
         else
             FWriter.WriteIdent(CheckedName(name));
         FLexer.Advance();

@@ -3,6 +3,7 @@
 #include "ComponentReader.h"
 #include "ComponentWriter.h"
 #include "FilerErrors.h"
+#include "TextReader.h"
 
 namespace octaro::test {
 
@@ -66,15 +67,24 @@ QByteArray Stream(const QByteArray& className, const QByteArray& records) {
 
 namespace {
 
-template <class T>
+template <class T, auto Reader>
 bool ReadInto(QByteArrayView stream) {
     T target;
     try {
-        ReadComponent(stream, target);
+        Reader(stream, target);
         return true;
     } catch (const EReadError&) {
         return false;
     }
+}
+
+template <class T>
+TSample Sample(const char* name, const T& source) {
+    return {name, WriteComponent(source),
+            &ReadInto<T, [](QByteArrayView data, QObject& target) { ReadComponent(data, target); }>,
+            &ReadInto<T, [](QByteArrayView text, QObject& target) {
+                ReadComponentText(text, target);
+            }>};
 }
 
 } // namespace
@@ -94,11 +104,8 @@ std::vector<TSample> Samples() {
     numbers.FSingle = -1.5f;
     TSettingsSample settings;
     FillSettingsSample(settings);
-    return {{"dock-area", WriteComponent(area), &ReadInto<TvgDockArea>},
-            {"settings", WriteComponent(settings), &ReadInto<TSettingsSample>},
-            {"view-state", WriteComponent(view), &ReadInto<TViewSample>},
-            {"tree", WriteComponent(tree), &ReadInto<TTree>},
-            {"numbers", WriteComponent(numbers), &ReadInto<TNumbers>}};
+    return {Sample("dock-area", area), Sample("settings", settings), Sample("view-state", view),
+            Sample("tree", tree), Sample("numbers", numbers)};
 }
 
 } // namespace octaro::test

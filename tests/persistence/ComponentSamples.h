@@ -29,6 +29,7 @@ struct TSample {
     const char* Name;
     QByteArray Stream;
     bool (*Read)(QByteArrayView stream); // false when EReadError was raised
+    bool (*ReadText)(QByteArrayView text); // the same for the text form
 };
 std::vector<TSample> Samples();
 

@@ -6,8 +6,10 @@
 #include "TextReader.h"
 #include "TextWriter.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace octaro::test {
 namespace {
@@ -83,6 +85,19 @@ TEST(TextForm, Floats) {
     };
     for (const TRow& row : rows)
         EXPECT_EQ(FloatText(row.Value), row.Text) << row.Name;
+}
+
+TEST(TextForm, NonFiniteFloatsReadBack) {
+    for (const float value :
+         {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+          std::numeric_limits<float>::quiet_NaN()}) {
+        TNumbers written;
+        written.FSingle = value;
+        TNumbers read;
+        ReadComponentText(WriteComponentText(written), read);
+        EXPECT_EQ(std::isnan(read.FSingle), std::isnan(value)) << value;
+        if (!std::isnan(value)) EXPECT_EQ(read.FSingle, value);
+    }
 }
 
 TEST(TextForm, QuotedStrings) {
