@@ -78,8 +78,28 @@ TValue TBinaryReader::ReadValue() {
     Fail("Unsupported value type " + std::to_string(int(type)));
 }
 
+QStringList TBinaryReader::ReadStringList() {
+    ReadListBegin();
+    QStringList items;
+    while (!EndOfList()) {
+        const qsizetype start = FPosition;
+        TValue item = ReadValue();
+        if (!std::holds_alternative<QString>(item)) {
+            FPosition = start;
+            Fail(std::string("Expected a string in the list, found ") + ValueKindName(item));
+        }
+        items.append(std::get<QString>(std::move(item)));
+    }
+    ReadListEnd();
+    return items;
+}
+
 void TBinaryReader::Fail(const std::string& message) const {
-    throw EReadError(message + " (offset " + std::to_string(FPosition) + ")");
+    throw EReadError(Located(message));
+}
+
+std::string TBinaryReader::Located(const std::string& message) const {
+    return message + " (offset " + std::to_string(FPosition) + ")";
 }
 
 void TBinaryReader::Expect(TValueType type) {

@@ -30,8 +30,12 @@ public:
 
     // Any value that is not a list or a collection.
     TValue ReadValue();
+    // A list holding nothing but strings.
+    QStringList ReadStringList();
 
     [[noreturn]] void Fail(const std::string& message) const;
+    // The message with the offset it applies to.
+    std::string Located(const std::string& message) const;
 
 private:
     void Expect(TValueType type);

@@ -48,8 +48,16 @@ void TBinaryWriter::WriteValue(const TValue& value) {
                    [this](const QString& v) { WriteString(v); },
                    [this](const TIdent& v) { WriteIdent(v.Name); },
                    [this](const TSet& v) { WriteSet(v.Names); },
+                   [this](const QStringList& v) { WriteStringList(v); },
                },
                value);
+}
+
+void TBinaryWriter::WriteStringList(const QStringList& items) {
+    WriteListBegin();
+    for (const QString& item : items)
+        WriteString(item);
+    WriteListEnd();
 }
 
 void TBinaryWriter::WriteBoolean(bool value) {

@@ -32,6 +32,7 @@ public:
     void WriteString(const QString& value);
     void WriteIdent(QByteArrayView name);
     void WriteSet(const QList<QByteArray>& names);
+    void WriteStringList(const QStringList& items);
 
 private:
     void WriteBytes(const void* data, qsizetype count);

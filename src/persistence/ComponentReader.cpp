@@ -12,7 +12,8 @@ namespace {
 // Paths in messages name the property as the stream does: "LeftDockArea.Widgets[2].Align".
 class TComponentReader {
 public:
-    explicit TComponentReader(QByteArrayView data) : FReader(data) {}
+    TComponentReader(QByteArrayView data, const TRecordHook& onRecord)
+        : FReader(data), FOnRecord(onRecord) {}
 
     TComponentHeader ReadRoot(QObject& component) {
         FReader.ReadSignature();
@@ -29,6 +30,8 @@ private:
         if (depth > MaxNesting)
             FReader.Fail("Collections nested more than " + std::to_string(MaxNesting) + " deep");
         while (!FReader.EndOfList()) {
+            if (FOnRecord) FOnRecord(FRecords);
+            ++FRecords;
             const QByteArray name = FReader.ReadShortString();
             ReadProperty(object, name, path + '.' + PrintableName(name), depth);
         }
@@ -43,13 +46,16 @@ private:
             const QMetaProperty property = OwnProperty(*object, parts[i], path);
             object = PropertyObject(*object, property);
             if (!object || qobject_cast<TCollection*>(object))
-                Fail(path, "\"" + PrintableName(parts[i]) + "\" is not a sub-object");
+                Fail<EPropertyValueError>(path, "\"" + PrintableName(parts[i]) +
+                                                    "\" is not a sub-object");
         }
         const QMetaProperty property = OwnProperty(*object, parts.back(), path);
         if (FReader.NextValue() == TValueType::Collection) {
             auto* collection = qobject_cast<TCollection*>(PropertyObject(*object, property));
-            if (!collection) Fail(path, "the property is not a collection");
+            if (!collection) Fail<EPropertyValueError>(path, "the property is not a collection");
             ReadCollection(*collection, path, depth + 1);
+        } else if (FReader.NextValue() == TValueType::List) {
+            AssignValue(*object, property, FReader.ReadStringList(), path);
         } else {
             AssignValue(*object, property, FReader.ReadValue(), path);
         }
@@ -70,37 +76,42 @@ private:
                      const std::string& path) {
         const TPropertyCodec* codec = CodecFor(property);
         if (!codec || !property.isWritable())
-            Fail(path, "the property cannot be assigned from a stream");
+            Fail<EPropertyValueError>(path, "the property cannot be assigned from a stream");
         QVariant variant;
         try {
             variant = codec->Make(value, property);
         } catch (const EReadError& error) {
-            Fail(path, error.what());
+            Fail<EPropertyValueError>(path, error.what());
         }
         if (!property.write(&object, std::move(variant)))
-            Fail(path, "the property refused the value");
+            Fail<EPropertyValueError>(path, "the property refused the value");
     }
 
     QMetaProperty OwnProperty(const QObject& object, const QByteArray& name,
                               const std::string& path) {
         const std::optional<QMetaProperty> property = FindOwnProperty(object, name);
         if (!property)
-            Fail(path, StreamedClassName(*object.metaObject()).toStdString() +
-                           " has no property \"" + PrintableName(name) + "\"");
+            Fail<EUnknownPropertyError>(path,
+                                        StreamedClassName(*object.metaObject()).toStdString() +
+                                            " has no property \"" + PrintableName(name) + "\"");
         return *property;
     }
 
+    template <class Error = EReadError>
     [[noreturn]] void Fail(const std::string& path, const std::string& detail) const {
-        FReader.Fail("Error reading " + path + ": " + detail);
+        throw Error(FReader.Located("Error reading " + path + ": " + detail));
     }
 
     TBinaryReader FReader;
+    const TRecordHook& FOnRecord;
+    qsizetype FRecords = 0;
 };
 
 } // namespace
 
-TComponentHeader ReadComponent(QByteArrayView data, QObject& component) {
-    return TComponentReader(data).ReadRoot(component);
+TComponentHeader ReadComponent(QByteArrayView data, QObject& component,
+                               const TRecordHook& onRecord) {
+    return TComponentReader(data, onRecord).ReadRoot(component);
 }
 
 } // namespace octaro

@@ -18,6 +18,18 @@ public:
     using EFilerError::EFilerError;
 };
 
+// A stream naming a property the object does not have.
+class EUnknownPropertyError : public EReadError {
+public:
+    using EReadError::EReadError;
+};
+
+// A stream whose value does not fit the property it is given to.
+class EPropertyValueError : public EReadError {
+public:
+    using EReadError::EReadError;
+};
+
 // An object whose properties cannot be put into a stream (a type the notation has no form for,
 // a malformed declared default, objects nested without end).
 class EWriteError : public EFilerError {

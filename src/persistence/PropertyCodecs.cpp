@@ -1,5 +1,6 @@
 #include "PropertyCodecs.h"
 
+#include "AlphaColor.h"
 #include "FilerErrors.h"
 #include "StreamedProperties.h"
 
@@ -142,6 +143,40 @@ public:
     }
 };
 
+class TStringListCodec : public TPropertyCodec {
+public:
+    TValue Get(const QVariant& value, const QMetaProperty&) const override {
+        return value.toStringList();
+    }
+    QVariant Make(const TValue& value, const QMetaProperty&) const override {
+        return Expect<QStringList>(value, "string list");
+    }
+    // Only the empty list has a default's text.
+    std::optional<TValue> Parse(QByteArrayView text, const QMetaProperty&) const override {
+        if (!text.isEmpty()) return std::nullopt;
+        return QStringList();
+    }
+};
+
+class TAlphaColorCodec : public TPropertyCodec {
+public:
+    TValue Get(const QVariant& value, const QMetaProperty&) const override {
+        return AlphaColorText(value.value<TAlphaColor>());
+    }
+    QVariant Make(const TValue& value, const QMetaProperty&) const override {
+        const QString& text = Expect<QString>(value, "string");
+        const std::optional<TAlphaColor> color = AlphaColorFromText(text);
+        if (!color)
+            throw EReadError("\"" + PrintableName(text.toUtf8()) + "\" is not a colour #AARRGGBB");
+        return QVariant::fromValue(*color);
+    }
+    std::optional<TValue> Parse(QByteArrayView text, const QMetaProperty&) const override {
+        const std::optional<TAlphaColor> color = AlphaColorFromText(QString::fromUtf8(text));
+        if (!color) return std::nullopt;
+        return AlphaColorText(*color);
+    }
+};
+
 std::optional<int> EnumeratorValue(const QMetaEnum& enumerator, const QByteArray& name) {
     bool ok = false;
     const int value = name.contains('\0') ? 0 : enumerator.keyToValue(name.constData(), &ok);
@@ -229,12 +264,16 @@ const TPropertyCodec* CodecFor(const QMetaProperty& property) {
     static const TStringCodec string;
     static const TEnumCodec enumeration;
     static const TSetCodec set;
+    static const TStringListCodec stringList;
+    static const TAlphaColorCodec color;
     if (property.isFlagType()) return &set;
     if (property.isEnumType()) return &enumeration;
     const int type = property.userType();
     if (type == QMetaType::Bool) return &boolean;
     if (type == QMetaType::Float || type == QMetaType::Double) return &floating;
     if (type == QMetaType::QString) return &string;
+    if (type == QMetaType::QStringList) return &stringList;
+    if (type == qMetaTypeId<TAlphaColor>()) return &color;
     if (IntegerRange(type)) return &integer;
     return nullptr;
 }

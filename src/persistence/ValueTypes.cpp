@@ -36,8 +36,8 @@ const char* ValueTypeName(TValueType type) {
 }
 
 const char* ValueKindName(const TValue& value) {
-    static constexpr const char* names[] = {"boolean", "integer",    "float",
-                                            "string",  "identifier", "set"};
+    static constexpr const char* names[] = {"boolean",    "integer", "float",      "string",
+                                            "identifier", "set",     "string list"};
     static_assert(std::size(names) == std::variant_size_v<TValue>);
     return names[value.index()];
 }

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <variant>
 
@@ -40,8 +41,9 @@ struct TSet {
     bool operator==(const TSet&) const = default;
 };
 
-// One property value as the notation holds it; collections are structure, not values.
-using TValue = std::variant<bool, int64_t, double, QString, TIdent, TSet>;
+// One property value as the notation holds it; collections are structure, not values. A string
+// list is a list of strings: the list tag, the strings, the end of the list.
+using TValue = std::variant<bool, int64_t, double, QString, TIdent, TSet, QStringList>;
 
 // Nesting of sub-objects and collection items allowed in one stream, both ways.
 inline constexpr int MaxNesting = 32;

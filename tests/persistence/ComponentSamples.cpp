@@ -3,6 +3,7 @@
 #include "ComponentReader.h"
 #include "ComponentWriter.h"
 #include "FilerErrors.h"
+#include "TextReader.h"
 
 namespace octaro::test {
 
@@ -43,6 +44,22 @@ void FillTree(TTree& tree, int depth) {
     }
 }
 
+void FillSettingsSample(TSettingsSample& settings) {
+    settings.FShowNotifier = true;
+    settings.FStyleName = "Style_Air";
+    settings.FScriptEditor = "C:\\Program Files\\it's mine\tedit.exe";
+    settings.FLogLevel =
+        TSettingsSample::TLogLevel(TSettingsSample::lcErrors | TSettingsSample::lcNewFunction);
+    settings.FHistoryLimit = -1024;
+    settings.FFontSize = 13.1f;
+    settings.FDefGroupSpacing = 5;
+    settings.FDefBytePerGroup = 4;
+    settings.FAddrBackground.FColor = TAlphaColor{0xFF505050};
+    settings.FHexBackground.FStyle = TBrush::vgBrushNone;
+    settings.FShortCuts.FStrings = {"ActNewMemory=Ctrl+N", "ActQuote='", "ActClearEditCache="};
+    settings.FAutoInspect = true;
+}
+
 QByteArray Stream(const QByteArray& className, const QByteArray& records) {
     return "TPF0" + QByteArray(1, char(className.size())) + className + QByteArray(1, '\0') +
            records + QByteArray(2, '\0');
@@ -50,15 +67,24 @@ QByteArray Stream(const QByteArray& className, const QByteArray& records) {
 
 namespace {
 
-template <class T>
+template <class T, auto Reader>
 bool ReadInto(QByteArrayView stream) {
     T target;
     try {
-        ReadComponent(stream, target);
+        Reader(stream, target);
         return true;
     } catch (const EReadError&) {
         return false;
     }
+}
+
+template <class T>
+TSample Sample(const char* name, const T& source) {
+    return {name, WriteComponent(source),
+            &ReadInto<T, [](QByteArrayView data, QObject& target) { ReadComponent(data, target); }>,
+            &ReadInto<T, [](QByteArrayView text, QObject& target) {
+                ReadComponentText(text, target);
+            }>};
 }
 
 } // namespace
@@ -76,10 +102,10 @@ std::vector<TSample> Samples() {
     numbers.FSmall = -300;
     numbers.FCardinal = 70000;
     numbers.FSingle = -1.5f;
-    return {{"dock-area", WriteComponent(area), &ReadInto<TvgDockArea>},
-            {"view-state", WriteComponent(view), &ReadInto<TViewSample>},
-            {"tree", WriteComponent(tree), &ReadInto<TTree>},
-            {"numbers", WriteComponent(numbers), &ReadInto<TNumbers>}};
+    TSettingsSample settings;
+    FillSettingsSample(settings);
+    return {Sample("dock-area", area), Sample("settings", settings), Sample("view-state", view),
+            Sample("tree", tree), Sample("numbers", numbers)};
 }
 
 } // namespace octaro::test

@@ -18,6 +18,9 @@ void FillViewSample(fixtures::TViewSample& view);
 // A tree with `depth` levels of nodes, each level a collection inside a node of the one above.
 void FillTree(fixtures::TTree& tree, int depth);
 
+// A settings object in the shape the settings file holds, with every kind of text value.
+void FillSettingsSample(fixtures::TSettingsSample& settings);
+
 // "TPF0", the class name, an empty component name, the records, the two closing zeros.
 QByteArray Stream(const QByteArray& className, const QByteArray& records);
 
@@ -26,6 +29,7 @@ struct TSample {
     const char* Name;
     QByteArray Stream;
     bool (*Read)(QByteArrayView stream); // false when EReadError was raised
+    bool (*ReadText)(QByteArrayView text); // the same for the text form
 };
 std::vector<TSample> Samples();
 

@@ -2,6 +2,7 @@
 // bookmarks, plus a few built to break the rules.
 #pragma once
 
+#include "AlphaColor.h"
 #include "Collection.h"
 
 #include <QObject>
@@ -266,6 +267,83 @@ class TLoop : public QObject {
     Q_PROPERTY(octaro::fixtures::TLoop* Next MEMBER FNext)
 public:
     TLoop* FNext = this;
+};
+
+// ---- a settings-like object: brushes, a string list, single floats -------------------------
+
+class TBrush : public QObject {
+    Q_OBJECT
+public:
+    enum TBrushStyle { vgBrushNone, vgBrushSolid, vgBrushGradient };
+    Q_ENUM(TBrushStyle)
+
+private:
+    Q_PROPERTY(TBrushStyle Style MEMBER FStyle)
+    Q_PROPERTY(octaro::TAlphaColor Color MEMBER FColor)
+    Q_CLASSINFO("default:Style", "vgBrushSolid")
+    Q_CLASSINFO("default:Color", "#00000000")
+
+public:
+    TBrushStyle FStyle = vgBrushSolid;
+    TAlphaColor FColor;
+};
+
+class TStrings : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QStringList Strings MEMBER FStrings)
+    Q_CLASSINFO("default:Strings", "")
+public:
+    QStringList FStrings;
+};
+
+class TSettingsSample : public QObject {
+    Q_OBJECT
+public:
+    enum TLogItem { lcTokens = 1, lcNewData = 2, lcErrors = 4, lcNewArg = 8, lcNewFunction = 16 };
+    Q_DECLARE_FLAGS(TLogLevel, TLogItem)
+    Q_FLAG(TLogLevel)
+
+private:
+    Q_PROPERTY(int ClassCompatNumber MEMBER FClassCompatNumber)
+    Q_PROPERTY(bool FocusEffect MEMBER FFocusEffect)
+    Q_PROPERTY(bool ShowNotifier MEMBER FShowNotifier)
+    Q_PROPERTY(QString StyleName MEMBER FStyleName)
+    Q_PROPERTY(QString ScriptEditor MEMBER FScriptEditor)
+    Q_PROPERTY(TLogLevel LogLevel READ LogLevel WRITE SetLogLevel)
+    Q_PROPERTY(int HistoryLimit MEMBER FHistoryLimit)
+    Q_PROPERTY(float FontSize MEMBER FFontSize)
+    Q_PROPERTY(float DefGroupSpacing MEMBER FDefGroupSpacing)
+    Q_PROPERTY(quint8 DefBytePerGroup MEMBER FDefBytePerGroup)
+    Q_PROPERTY(octaro::fixtures::TBrush* AddrBackground READ AddrBackground CONSTANT)
+    Q_PROPERTY(octaro::fixtures::TBrush* HexBackground READ HexBackground CONSTANT)
+    Q_PROPERTY(octaro::fixtures::TStrings* ShortCuts READ ShortCuts CONSTANT)
+    Q_PROPERTY(bool AutoInspect MEMBER FAutoInspect)
+    Q_CLASSINFO("default:StyleName", "")
+    Q_CLASSINFO("default:ScriptEditor", "")
+    Q_CLASSINFO("default:FontSize", "0")
+    Q_CLASSINFO("default:DefGroupSpacing", "0")
+
+public:
+    TLogLevel LogLevel() const { return FLogLevel; }
+    void SetLogLevel(TLogLevel level) { FLogLevel = level; }
+    TBrush* AddrBackground() { return &FAddrBackground; }
+    TBrush* HexBackground() { return &FHexBackground; }
+    TStrings* ShortCuts() { return &FShortCuts; }
+
+    int FClassCompatNumber = 1;
+    bool FFocusEffect = false;
+    bool FShowNotifier = false;
+    QString FStyleName;
+    QString FScriptEditor;
+    TLogLevel FLogLevel;
+    int FHistoryLimit = 0;
+    float FFontSize = 0;
+    float FDefGroupSpacing = 0;
+    quint8 FDefBytePerGroup = 0;
+    TBrush FAddrBackground;
+    TBrush FHexBackground;
+    TStrings FShortCuts;
+    bool FAutoInspect = false;
 };
 
 } // namespace octaro::fixtures
