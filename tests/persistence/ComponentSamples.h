@@ -28,7 +28,7 @@ QByteArray Stream(const QByteArray& className, const QByteArray& records);
 struct TSample {
     const char* Name;
     QByteArray Stream;
-    bool (*Read)(QByteArrayView stream); // false when EReadError was raised
+    bool (*Read)(QByteArrayView stream);   // false when EReadError was raised
     bool (*ReadText)(QByteArrayView text); // the same for the text form
 };
 std::vector<TSample> Samples();
