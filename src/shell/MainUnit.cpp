@@ -157,7 +157,11 @@ void TMainForm::CreateWidgets() {
              return FFolders.AppDocsPath.isEmpty() ? QString() : FFolders.AppDocsPath + "/Scripts";
          },
          [this](const QString& path) { RunScriptFile(path); },
-         [this](const QString& path) { OpenInExternalEditor(FExternalScriptEditor, path); },
+         [this](const QString& path) {
+             // a program that is not there must not look like a click that did nothing
+             if (!OpenInExternalEditor(FExternalScriptEditor, path))
+                 ShowError("Cannot start the script editor for \"" + path + "\"");
+         },
          [this](const QString& text) { ShowInfo(text); },
          [this](const QString& text) { ShowError(text); }},
         FScriptHost->Engine());

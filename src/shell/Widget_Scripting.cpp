@@ -188,11 +188,9 @@ bool IsDesktopTextEditor(const QString& editor) {
     return program.isEmpty() || program.compare("notepad.exe", Qt::CaseInsensitive) == 0;
 }
 
-void OpenInExternalEditor(const QString& editor, const QString& path) {
-    if (IsDesktopTextEditor(editor))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    else
-        QProcess::startDetached(editor, {path});
+bool OpenInExternalEditor(const QString& editor, const QString& path) {
+    if (IsDesktopTextEditor(editor)) return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QProcess::startDetached(editor, {path});
 }
 
 } // namespace octaro

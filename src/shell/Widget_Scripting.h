@@ -65,7 +65,7 @@ private:
 // editor that a settings file may still carry.
 bool IsDesktopTextEditor(const QString& editor);
 // Opens `path` in `editor`, started directly with the path as its one argument (no shell), or
-// in the desktop's text editor; whether it started is not looked at.
-void OpenInExternalEditor(const QString& editor, const QString& path);
+// in the desktop's text editor; false when nothing could be started.
+bool OpenInExternalEditor(const QString& editor, const QString& path);
 
 } // namespace octaro

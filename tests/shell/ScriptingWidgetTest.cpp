@@ -231,6 +231,17 @@ private slots:
         QCOMPARE(QString::fromUtf8(file.readAll()), script);
     }
 
+    void anEditorThatCannotStartIsTold() {
+        Main->SetExternalScriptEditor(Dir.filePath("no-such-editor"));
+        const QString script = AddScript("x.q", "");
+        ClickScript("x.q");
+        // action
+        QTest::mouseClick(Form->Button4, Qt::LeftButton);
+        // check
+        QCOMPARE(Dialogs->Errors,
+                 QStringList{"Cannot start the script editor for \"" + script + "\""});
+    }
+
     void theDesktopsEditorStandsForTheDefaultOne_data() {
         QTest::addColumn<QString>("setting");
         QTest::addColumn<bool>("desktop");
