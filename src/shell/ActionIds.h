@@ -39,6 +39,7 @@ inline constexpr char ActWidgetDocs[] = "ActWidgetDocs";
 inline constexpr char ActWidgetFind[] = "ActWidgetFind";
 inline constexpr char ActWidgetScripting[] = "ActWidgetScripting";
 inline constexpr char ActWidgetScreenSets[] = "ActWidgetScreenSets";
+inline constexpr char ActWidgetFormat[] = "ActWidgetFormat";
 inline constexpr char ActDefaultScreenSet[] = "ActDefaultScreenSet";
 
 } // namespace octaro

@@ -50,6 +50,7 @@ const TActionSpec kActions[] = {
     {ActWidgetFind, "Find/replace/goto", "Ctrl+F", "", nullptr},
     {ActWidgetScripting, "Scripting", "Ctrl+Alt+F2", "", nullptr},
     {ActWidgetScreenSets, "Screen sets", "Ctrl+Alt+F5", "", nullptr},
+    {ActWidgetFormat, "Editor formater", "Ctrl+Alt+F3", "", nullptr},
     {ActDefaultScreenSet, "Load default screen set", "", "",
      &TMainForm::ActDefaultScreenSetExecute},
 };

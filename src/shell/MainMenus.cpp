@@ -34,7 +34,7 @@ const TMenuSpec kMenus[] = {
      "Menu_Wins",
      307,
      {ActWidgetEdit, ActWidgetFile, ActWidgetFind, ActWidgetDocs, ActWidgetScripting,
-      ActWidgetScreenSets, kSeparator, ActDefaultScreenSet}},
+      ActWidgetFormat, ActWidgetScreenSets, kSeparator, ActDefaultScreenSet}},
 };
 
 } // namespace

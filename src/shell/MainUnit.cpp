@@ -10,6 +10,7 @@
 #include "Widget_Template.h"
 #include "Widget_file.h"
 #include "Widget_find.h"
+#include "Widget_format.h"
 #include "vgCustomClasses.h"
 #include "vgHexEditor.h"
 
@@ -166,6 +167,9 @@ void TMainForm::CreateWidgets() {
          [this](const QString& text) { ShowError(text); }},
         FScriptHost->Engine());
     connect(scripting, &TScriptingWidgetForm::HintChanged, FLblHints, &QLabel::setText);
+    FFormatForm = new TRowFormaterWidgetForm(
+        {[this] { return Editor1; }, [this](const THexLayout& layout) { DefaultLayout = layout; },
+         [this](const QString& text) { Notify(text); }});
     // the widget list, in its order
     FWidgets = {
         new TTemplateWidgetForm("ID_DOC", "Documents", documents, {292, 371}, true, this),
@@ -173,11 +177,14 @@ void TMainForm::CreateWidgets() {
         new TTemplateWidgetForm("ID_FILE", "File", file, {240, 280}, true, this),
         new TTemplateWidgetForm("ID_FIND", "Find / Replace", find, {240, 367}, true, this),
         new TTemplateWidgetForm("ID_SCRIPT", "QUILLET Scripts", scripting, {257, 364}, true, this),
-        new TTemplateWidgetForm("ID_SCREEN", "Screen sets", screenSets, {240, 264}, true, this)};
+        new TTemplateWidgetForm("ID_SCREEN", "Screen sets", screenSets, {240, 264}, true, this),
+        new TTemplateWidgetForm("ID_FORMAT", "Editor fast options", FFormatForm, {212, 246}, true,
+                                this)};
     const std::pair<const char*, const char*> commands[] = {
         {ActWidgetDocs, "ID_DOC"},         {ActWidgetEdit, "ID_EDIT"},
         {ActWidgetFile, "ID_FILE"},        {ActWidgetFind, "ID_FIND"},
-        {ActWidgetScripting, "ID_SCRIPT"}, {ActWidgetScreenSets, "ID_SCREEN"}};
+        {ActWidgetScripting, "ID_SCRIPT"}, {ActWidgetScreenSets, "ID_SCREEN"},
+        {ActWidgetFormat, "ID_FORMAT"}};
     for (auto [action, id] : commands)
         connect(Action(action), &QAction::triggered, this, [this, id = QString(id)] {
             // a docked widget is already in sight
@@ -209,7 +216,10 @@ void TMainForm::RegisterDocument(std::unique_ptr<TStateStream> stream, const QSt
         FEditorCache->LoadCachedView(fileName, viewState);
     const bool cached = !viewState.isEmpty();
     ActivateDocument(FDocuments->Register(std::move(stream), fileName, viewState));
-    if (!cached) Editor1->ApplyLayout(DefaultLayout);
+    if (!cached) {
+        Editor1->ApplyLayout(DefaultLayout);
+        FFormatForm->SetValueFromCurrentEditor(); // the widget shows what the document got
+    }
     if (source != dsNoFile) InsertRecent(FRecentLists.FileMRU.get(), fileName);
 }
 
@@ -218,6 +228,7 @@ void TMainForm::ActivateDocument(int index) {
     Editor1->setFocus();
     Editor1->Realign();
     Editor1->Repaint();
+    FFormatForm->SetValueFromCurrentEditor();
     RefreshDocLists();
     UpdateActions();
 }

@@ -41,6 +41,7 @@ class TNotifier;
 class TWaitLayer;
 class TActionsWidgetForm;
 class TFindWidgetForm;
+class TRowFormaterWidgetForm;
 
 class TMainForm : public QMainWindow, public TFindHost, public TScriptRunWatch {
     Q_OBJECT
@@ -226,6 +227,7 @@ private:
     QMenu* FMenuMRUReplace = nullptr;
     TActionsWidgetForm* FFileForm = nullptr;
     TFindWidgetForm* FFindForm = nullptr;
+    TRowFormaterWidgetForm* FFormatForm = nullptr;
     std::unique_ptr<TFindCommands> FFindCommands;
     TOctaroOptions FOctaroOptions = kDefaultOctaroOptions;
     // for documents without a view of their own

@@ -1,6 +1,7 @@
 #include "Widget_find.h"
 
 #include "FindCommands.h"
+#include "NamedControl.h"
 #include "SearchStruct.h"
 
 #include <QAction>
@@ -21,13 +22,6 @@
 namespace octaro {
 
 namespace {
-
-template <class W>
-W* Named(W* widget, const char* name, const QString& hint = {}) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setStatusTip(hint);
-    return widget;
-}
 
 QLineEdit* FixedPitchBox(const char* name, const QString& hint = {}) {
     auto* box = Named(new QLineEdit, name, hint);

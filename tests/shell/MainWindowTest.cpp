@@ -972,7 +972,8 @@ private slots:
         QVERIFY(QFileInfo(Main->Folders().AppDataPath).isDir());
         for (const char* id : {"ID_FILE", "ID_FIND", "ID_EDIT"})
             QVERIFY2(Main->LeftDockArea()->HasWidget(id), id);
-        QVERIFY(Main->RightDockArea()->HasWidget("ID_DOC"));
+        for (const char* id : {"ID_DOC", "ID_FORMAT"})
+            QVERIFY2(Main->RightDockArea()->HasWidget(id), id);
         QVERIFY(!Main->WidgetWindow("ID_FIND")->isVisible()); // docked: its window stays hidden
         Main->Action(ActWidgetFind)->trigger();
         QVERIFY(!Main->WidgetWindow("ID_FIND")->isVisible());
@@ -1020,9 +1021,12 @@ private slots:
                             "vaClient", "ID_FIND") +
                 SavedWidget(w210, "00 00 00 00 00 00 00 A2 06 40", "00 00 00 00 00 00 00 9A 07 40",
                             "vaBottom", "ID_EDIT"));
+        // Editor fast options: half the filling Documents' 470 before it came, at the bottom
         const QByteArray right = DesignedArea(
             "RightDockArea", "vaRight", "(787,5)", "(0,5,3,5)", 4,
-            SavedWidget(w210, "00 00 00 00 00 00 00 EB 07 40", nullptr, "vaClient", "ID_DOC"));
+            SavedWidget(w210, "00 00 00 00 00 00 00 E5 06 40", nullptr, "vaClient", "ID_DOC") +
+                SavedWidget(w210, "00 00 00 00 00 00 00 EB 06 40", "00 00 00 00 00 00 00 EB 06 40",
+                            "vaBottom", "ID_FORMAT"));
         QByteArray expected;
         for (const QByteArray& block : {left, right}) {
             const qint32 length = qToLittleEndian(qint32(block.size()));
@@ -1148,8 +1152,8 @@ private slots:
              "Menu_Wins",
              307,
              {"Edition Alt+F2", "File actions Alt+F3", "Find/replace/goto Ctrl+F",
-              "Documents list Alt+F6", "Scripting Ctrl+Alt+F2", "Screen sets Ctrl+Alt+F5", "-",
-              "Load default screen set"}},
+              "Documents list Alt+F6", "Scripting Ctrl+Alt+F2", "Editor formater Ctrl+Alt+F3",
+              "Screen sets Ctrl+Alt+F5", "-", "Load default screen set"}},
         };
         Main->UpdateActions();
         for (const auto& spec : menus) {
