@@ -1,6 +1,7 @@
 // Type and structure codes of script data, text positions, and the items of the data pool.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,6 +48,14 @@ constexpr uint16_t StructureOf(uint16_t structType) {
 constexpr bool IsArrayElement(uint16_t structType) {
     return (structType & ArrayElementBit) != 0;
 }
+
+// The keywords of the structures and of the types, by their codes, for the views that show
+// items; an empty one for a code without a keyword.
+inline constexpr std::array<std::string_view, 9> StructureNames{
+    "", "CONST", "VAR", "INIT", "POINTER", "LABEL", "SUB", "OBJECT", "PLUGOBJ"};
+inline constexpr std::array<std::string_view, 12> TypeNames{
+    "UINT8",   "SINT8", "UINT16", "SINT16", "UINT32",   "SINT32",
+    "FLOAT32", "CHAR",  "STRING", "",       "INTERNAL", "EXTERNAL"};
 
 // Bytes of numeric data an item of this type takes; STRING lives in the string list.
 constexpr int32_t StorageSize(uint8_t type) {

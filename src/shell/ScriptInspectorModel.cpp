@@ -18,10 +18,6 @@ namespace {
 
 using TNodes = std::vector<TInspectorNode>;
 
-constexpr std::array<const char*, 5> StructureNames{"", "CONST", "VAR", "INIT", "POINTER"};
-constexpr std::array<const char*, 9> TypeNames{"UINT8",  "SINT8",   "UINT16", "SINT16", "UINT32",
-                                               "SINT32", "FLOAT32", "CHAR",   "STRING"};
-
 // "0x" and at least four hexadecimal digits
 std::string Hex(uint64_t value) {
     char text[24];
@@ -213,10 +209,11 @@ std::string FunctionInfo(const TFunction& function) {
 std::string ItemInfo(const TData& item) {
     const size_t s = StructureOf(item.StructType) >> 12, t = TypeOf(item.StructType);
     std::string text = "Structure and Type: ";
-    text += s < StructureNames.size() ? StructureNames[s] : "";
+    // the window names the structures of data items and the value types only
+    text += s <= (stPOINTER >> 12) ? StructureNames[s] : "";
     if (IsArrayElement(item.StructType)) text += " ARRAY";
     text += ' ';
-    text += t < TypeNames.size() ? TypeNames[t] : "";
+    text += t <= tcSTRING ? TypeNames[t] : "";
     return text;
 }
 

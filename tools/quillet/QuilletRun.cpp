@@ -15,12 +15,6 @@ using namespace octaro::script;
 
 namespace {
 
-constexpr std::array<const char*, 9> StructureNames{"",      "CONST", "VAR",    "INIT",   "POINTER",
-                                                    "LABEL", "SUB",   "OBJECT", "PLUGOBJ"};
-constexpr std::array<const char*, 12> TypeNames{"UINT8",  "SINT8",  "UINT16",   "SINT16",
-                                                "UINT32", "SINT32", "FLOAT32",  "CHAR",
-                                                "STRING", "",       "INTERNAL", "EXTERNAL"};
-
 std::string Quoted(const std::string& text) {
     std::string out = "\"";
     for (const char c : text) {
@@ -102,7 +96,7 @@ std::string ValueText(const TRuntime& runtime, const TData& d) {
 
 std::string StructureText(uint16_t structType) {
     const size_t s = StructureOf(structType) >> 12, t = TypeOf(structType);
-    std::string text = s < StructureNames.size() ? StructureNames[s] : "?";
+    std::string text(s < StructureNames.size() ? StructureNames[s] : "?");
     text += ' ';
     text += t < TypeNames.size() ? TypeNames[t] : "?";
     if (IsArrayElement(structType)) text += " ARRAY";
