@@ -168,7 +168,7 @@ void TMainForm::CreateWidgets() {
         FScriptHost->Engine());
     connect(scripting, &TScriptingWidgetForm::HintChanged, FLblHints, &QLabel::setText);
     FFormatForm = new TRowFormaterWidgetForm(
-        {[this] { return Editor1; }, [this](const THexLayout& layout) { DefaultLayout = layout; },
+        {[this] { return Editor1; }, [this](const THexLayout& layout) { FDefaultLayout = layout; },
          [this](const QString& text) { Notify(text); }});
     // the widget list, in its order
     FWidgets = {
@@ -217,7 +217,7 @@ void TMainForm::RegisterDocument(std::unique_ptr<TStateStream> stream, const QSt
     const bool cached = !viewState.isEmpty();
     ActivateDocument(FDocuments->Register(std::move(stream), fileName, viewState));
     if (!cached) {
-        Editor1->ApplyLayout(DefaultLayout);
+        Editor1->ApplyLayout(FDefaultLayout);
         FFormatForm->SetValueFromCurrentEditor(); // the widget shows what the document got
     }
     if (source != dsNoFile) InsertRecent(FRecentLists.FileMRU.get(), fileName);

@@ -109,6 +109,8 @@ public:
     // --- options ---
     TOctaroOptions OctaroOptions() const { return FOctaroOptions; }
     void SetOctaroOptions(TOctaroOptions options) { FOctaroOptions = options; }
+    // One option switched as its check box switches it, with the option's effects.
+    void SetOctaroOption(TOctaroOption option, bool on);
     int CommonHistoryLimit() const { return FDocuments->HistoryLimit(); }
     void SetHistoryLimit(int limit) { FDocuments->SetHistoryLimit(limit); }
     int CommonGroupThresh() const { return FDocuments->GroupThresh(); }
@@ -118,6 +120,13 @@ public:
     // The program the scripting widget opens scripts with; empty: the desktop's text editor.
     const QString& ExternalScriptEditor() const { return FExternalScriptEditor; }
     void SetExternalScriptEditor(const QString& editor) { FExternalScriptEditor = editor; }
+    // The layout documents without a view of their own start with.
+    const THexLayout& DefaultLayout() const { return FDefaultLayout; }
+    void SetDefaultLayout(const THexLayout& layout) { FDefaultLayout = layout; }
+    // The current visual style by its component name ("Style_Air" ... "Style_Vista").
+    QString VisualStyleName() const;
+    // The style of that name, compared without regard to case; false (no change) for none.
+    bool SetVisualStyleName(const QString& name);
 
     // --- commands ---
     // The action of an id of ActionIds.h.
@@ -231,7 +240,8 @@ private:
     std::unique_ptr<TFindCommands> FFindCommands;
     TOctaroOptions FOctaroOptions = kDefaultOctaroOptions;
     // for documents without a view of their own
-    THexLayout DefaultLayout{16, 1, 2.0f, 5.0f, 8.0f};
+    THexLayout FDefaultLayout{16, 1, 2.0f, 5.0f, 8.0f};
+    int FVisualStyle = 0; // index into VisualStyleNames()
     QString FAppName;
     QString FExternalScriptEditor;
     QLabel* FLblEditorInfos = nullptr;
