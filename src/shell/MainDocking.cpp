@@ -149,9 +149,14 @@ void TMainForm::LoadScreenSet(const QByteArray& screenSet) {
 }
 
 void TMainForm::SaveScreenSetFile(const QString& fileName) {
+    const QString report = WriteScreenSetFile(fileName);
+    if (!report.isEmpty()) ShowError(report);
+}
+
+QString TMainForm::WriteScreenSetFile(const QString& fileName) {
     QString error;
-    if (!WriteWholeFile(fileName, SaveScreenSet(), &error))
-        ShowError("Cannot create file \"" + fileName + "\". " + error);
+    return WriteWholeFile(fileName, SaveScreenSet(), &error) ? QString()
+                                                             : CannotCreateText(fileName, error);
 }
 
 void TMainForm::LoadScreenSetFile(const QString& fileName) {

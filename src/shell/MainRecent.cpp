@@ -99,15 +99,15 @@ void TMainForm::LoadRecentLists() {
     }
 }
 
-// Every list is tried; the first failure alone is reported, and the exit goes on.
-void TMainForm::SaveRecentLists() {
+// Every list is tried; the first failure alone is told, and the exit goes on.
+QString TMainForm::SaveRecentLists() {
     QString report;
     for (const auto& [list, fileName] : ListFiles(FRecentLists, FFolders.AppDataPath)) {
         QString error;
         if (list && !list->SaveToFile(fileName, &error) && report.isEmpty())
-            report = "Cannot create file \"" + fileName + "\". " + error;
+            report = CannotCreateText(fileName, error);
     }
-    if (!report.isEmpty()) ShowError(report);
+    return report;
 }
 
 } // namespace octaro

@@ -319,6 +319,7 @@ void TMainForm::DeferredStartup() {
     ActDefaultScreenSetExecute();
     LoadRecentLists();
     LoadScreenSetFile(FFolders.AppDataPath + "/CurrentScreenSet.txt");
+    LoadSettingsFile(FFolders.AppDataPath + "/Settings.txt");
 }
 
 void TMainForm::Updater() {
@@ -368,11 +369,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
             return;
         }
     }
-    // the arrangement in force comes back at the next start
-    if (!FFolders.AppDataPath.isEmpty()) {
-        SaveScreenSetFile(FFolders.AppDataPath + "/CurrentScreenSet.txt");
-        SaveRecentLists();
-    }
+    // the options and the arrangement in force come back at the next start
+    if (!FFolders.AppDataPath.isEmpty()) SaveAtExit();
     for (TTemplateWidgetForm* window : FWidgets)
         window->close();
     event->accept();

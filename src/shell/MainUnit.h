@@ -174,6 +174,8 @@ public:
     // Raises EReadError for a damaged screen set; the default arrangement is then back.
     void LoadScreenSet(const QByteArray& screenSet);
     void SaveScreenSetFile(const QString& fileName);
+    // The failure's text, empty when the file was written.
+    QString WriteScreenSetFile(const QString& fileName);
     // Nothing when the file does not exist; a damaged file is reported and the default
     // arrangement stays.
     void LoadScreenSetFile(const QString& fileName);
@@ -185,11 +187,16 @@ protected:
 
 private:
     void DeferredStartup();
+    // --- the settings file ---
+    void LoadSettingsFile(const QString& fileName);
+    // Settings, arrangement, recent lists: every step runs, the first failure is told.
+    void SaveAtExit();
     // --- recent lists ---
     void CreateRecentMenus();
     void MRUChange(const TMRUList& list, QMenu& menu);
     void LoadRecentLists();
-    void SaveRecentLists();
+    // The first failure's text, empty when every list was written.
+    QString SaveRecentLists();
     void OpenRecentFile(const QString& path);
     void WarnOfRecycling(TStateStream& document);
     void CreateActions();
@@ -221,7 +228,8 @@ private:
     QTimer FUpdateTimer;
     int FConfirmations = 0;
     bool FStarted = false;
-    int FWantedWidgets = 0; // while a screen set loads: widgets it names, and those found
+    bool FKeepSettingsFile = false; // a damaged file that could not be moved aside
+    int FWantedWidgets = 0;         // while a screen set loads: widgets it names, and those found
     int FFoundWidgets = 0;
     QString FLastNotification;
     // the document and remaining count last warned of (0: none)

@@ -18,6 +18,10 @@ QString QuotedName(const QString& name) {
     return "\"" + ShortName(name) + "\" ";
 }
 
+QString CannotCreateText(const QString& fileName, const QString& error) {
+    return "Cannot create file \"" + fileName + "\". " + error;
+}
+
 // the clipboard's 8-bit text ends at its first zero byte
 static QByteArray UpToZero(const QByteArray& bytes) {
     const qsizetype end = bytes.indexOf('\0');

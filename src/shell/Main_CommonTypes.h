@@ -31,6 +31,9 @@ QString ShortName(const QString& name);
 // A document's name as messages show it: shortened, in double quotes, then a blank.
 QString QuotedName(const QString& name);
 
+// "Cannot create file "name". why": a data file that could not be written.
+QString CannotCreateText(const QString& fileName, const QString& error);
+
 // Bytes of 8-bit text (the ANSI page) and back; the text ends at its first zero byte.
 QString AnsiText(const QByteArray& bytes);
 QByteArray AnsiBytes(const QString& text);

@@ -7,8 +7,10 @@
 #include "StateStream.h"
 #include "vgHexEditor.h"
 
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <deque>
 
 namespace octaro::test {
@@ -47,6 +49,17 @@ private:
 inline void UseFoldersIn(const QTemporaryDir& dir) {
     for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
         qputenv(name, dir.filePath(QString("env-") + name).toUtf8());
+}
+
+inline QByteArray ReadAll(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+inline void WriteAll(const QString& fileName, const QByteArray& bytes) {
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
 }
 
 // The whole current document; its position is left at the caret.
