@@ -6,7 +6,7 @@ CMAKE_GEN  := -G Ninja
 
 # Debian packages the build, the tests and the benchmarks need.
 PACKAGES := cmake ninja-build g++ clang clang-format libclang-rt-14-dev ccache pkg-config \
-            qt6-base-dev libgl-dev libx11-dev zlib1g-dev libssl-dev \
+            qt6-base-dev qt6-l10n-tools libgl-dev libx11-dev zlib1g-dev libssl-dev \
             googletest libgtest-dev libgmock-dev libbenchmark-dev \
             xvfb xauth x11-apps xdotool twm imagemagick fonts-dejavu-core lua5.4
 

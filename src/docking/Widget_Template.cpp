@@ -1,5 +1,6 @@
 #include "Widget_Template.h"
 
+#include "Translate.h"
 #include "vgDockableWidget.h"
 
 #include <QResizeEvent>
@@ -11,11 +12,11 @@ TTemplateWidgetForm::TTemplateWidgetForm(const QString& uniqueId, const QString&
                                          QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint), Widget(new TvgDockableWidget),
       FRoot(new TvgControl(this)), FWidget(Widget) {
-    setWindowTitle(caption);
+    setWindowTitle(Tr(caption));
     FRoot->setObjectName("Root");
     Widget->setObjectName("Widget");
     Widget->SetUniqueID(uniqueId);
-    Widget->SetText(caption);
+    Widget->SetText(Tr(caption));
     Widget->SetContent(content);
     connect(Widget, &TvgDockableWidget::OnClose, this, &TTemplateWidgetForm::WidgetClose);
     connect(Widget, &TvgDockableWidget::OnUndock, this, &TTemplateWidgetForm::WidgetUndock);
@@ -25,6 +26,7 @@ TTemplateWidgetForm::TTemplateWidgetForm(const QString& uniqueId, const QString&
     if (!sizeable) setFixedSize(clientSize);
     FRoot->setGeometry(rect());
     TakeWidgetBack();
+    TranslateTree(*this);
     hide();
 }
 

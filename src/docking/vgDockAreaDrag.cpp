@@ -2,6 +2,7 @@
 // events that drive them.
 #include "DockDrag.h"
 #include "DockZones.h"
+#include "Translate.h"
 #include "vgDockArea.h"
 #include "vgDockableWidget.h"
 #include "vgDropTarget.h"
@@ -24,7 +25,7 @@ bool TvgDockArea::DragOver(QObject* source, const QPointF& pointInTarget) {
     if (FZone == vaNone && ours) FZone = widget->Align();
     const TZoneLook look = ZoneLook(FZone);
     FTarget->SetRotationAngle(look.Rotation);
-    FTarget->SetText(look.Text);
+    FTarget->SetText(Tr(look.Text));
     return true;
 }
 

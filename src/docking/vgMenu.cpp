@@ -1,5 +1,7 @@
 #include "vgMenu.h"
 
+#include "Translate.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -85,9 +87,7 @@ void TvgMenuItem::SetText(const QString& text) {
     }
     const bool wasSeparator = FIsSeparator;
     FIsSeparator = false;
-    FText = FAutoTranslate && !text.isEmpty()
-                ? QCoreApplication::translate("TvgMenuItem", text.toUtf8().constData())
-                : text;
+    FText = FAutoTranslate && !text.isEmpty() ? Tr(text) : text;
     TvgMenu* menu = Menu();
     if (wasSeparator && menu) {
         SetHeight(menu->ItemHeight());

@@ -3,6 +3,7 @@
 #include "Bookmarks.h"
 #include "HexPainter.h"
 #include "StateStream.h"
+#include "Translate.h"
 #include "persistence/ComponentReader.h"
 #include "persistence/ComponentWriter.h"
 #include "platform/File.h"
@@ -424,13 +425,12 @@ bool TvgHexEditor::Guarded(const std::function<void()>& change) {
         if (FStream->EditError() == 0) return true;
         why = QString::fromStdString(FileErrorText(FStream->EditError()));
     } catch (const std::bad_alloc&) {
-        why = QStringLiteral("out of memory");
+        why = Tr("out of memory");
     }
-    emit OnEditRefused(FStream->Damaged()
-                           ? QStringLiteral("The change could not be made, and the file could "
-                                            "not be put back as it was: %1")
-                                 .arg(why)
-                           : QStringLiteral("The change could not be made: %1").arg(why));
+    emit OnEditRefused(FStream->Damaged() ? Tr("The change could not be made, and the file could "
+                                               "not be put back as it was: %1")
+                                                .arg(why)
+                                          : Tr("The change could not be made: %1").arg(why));
     return false;
 }
 

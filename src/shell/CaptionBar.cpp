@@ -1,5 +1,6 @@
 #include "CaptionBar.h"
 
+#include "Translate.h"
 #include "WindowSnap.h"
 
 #include <QApplication>
@@ -49,12 +50,12 @@ TCaptionBar::TCaptionBar(QWidget* parent) : QWidget(parent) {
     FTitle->setAlignment(Qt::AlignCenter);
     layout->addWidget(FTitle, 1);
 
-    QToolButton* snap = AddButton("BtnSnap", tr("Snap"));
+    QToolButton* snap = AddButton("BtnSnap", Tr("Snap"));
     snap->setIcon(SnapIcon(palette().color(QPalette::ButtonText)));
-    QToolButton* minimize = AddButton("BtnMinimize", tr("Minimize"));
+    QToolButton* minimize = AddButton("BtnMinimize", Tr("Minimize"));
     minimize->setIcon(style()->standardIcon(QStyle::SP_TitleBarMinButton));
-    FMaximize = AddButton("BtnMaximize", tr("Maximize"));
-    QToolButton* close = AddButton("BtnClose", tr("Close"));
+    FMaximize = AddButton("BtnMaximize", Tr("Maximize"));
+    QToolButton* close = AddButton("BtnClose", Tr("Close"));
     close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
 
     connect(snap, &QToolButton::clicked, this, &TCaptionBar::Snap);
@@ -132,7 +133,7 @@ void TCaptionBar::UpdateFromWindow() {
     const bool maximized = window()->isMaximized();
     FMaximize->setIcon(style()->standardIcon(maximized ? QStyle::SP_TitleBarNormalButton
                                                        : QStyle::SP_TitleBarMaxButton));
-    FMaximize->setAccessibleName(maximized ? tr("Restore") : tr("Maximize"));
+    FMaximize->setAccessibleName(maximized ? Tr("Restore") : Tr("Maximize"));
 }
 
 void TCaptionBar::mousePressEvent(QMouseEvent* event) {

@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "Translate.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -17,14 +19,14 @@ QString TStandardDialogs::SaveFileName(QWidget* parent, const QString& caption) 
 }
 
 TDialogs::TAnswer TStandardDialogs::Confirm(QWidget* parent, const QString& text) {
-    return QMessageBox::warning(parent, "Warning", text, QMessageBox::Ok | QMessageBox::Cancel) ==
-                   QMessageBox::Ok
+    return QMessageBox::warning(parent, Tr("Warning"), text,
+                                QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok
                ? Ok
                : Cancel;
 }
 
 TDialogs::TAnswer TStandardDialogs::RetryOrDiscard(QWidget* parent, const QString& text) {
-    switch (QMessageBox::warning(parent, "Warning", text,
+    switch (QMessageBox::warning(parent, Tr("Warning"), text,
                                  QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel)) {
     case QMessageBox::Retry:
         return Retry;
@@ -40,7 +42,7 @@ void TStandardDialogs::Info(QWidget* parent, const QString& text) {
 }
 
 void TStandardDialogs::Error(QWidget* parent, const QString& text) {
-    QMessageBox::critical(parent, "Application error", text);
+    QMessageBox::critical(parent, Tr("Application error"), text);
 }
 
 } // namespace octaro

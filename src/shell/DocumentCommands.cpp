@@ -1,6 +1,7 @@
 // Creating, opening, saving and closing documents.
 #include "MainUnit.h"
 #include "StateStreams.h"
+#include "Translate.h"
 #include "Widget_Template.h"
 #include "vgHexEditor.h"
 
@@ -20,38 +21,40 @@ bool FileExists(const std::string& name) {
 } // namespace
 
 void TMainForm::ActNewFileExecute() {
-    const QString path = FDialogs->SaveFileName(this, "New file...");
+    const QString path = FDialogs->SaveFileName(this, Tr("New file..."));
     if (path.isEmpty()) return;
     if (QFileInfo::exists(path) &&
-        ConfirmBox(QuotedName(path) + "already exists, all its content is about to be deleted") ==
+        ConfirmBox(QuotedName(path) +
+                   Tr("already exists, all its content is about to be deleted")) ==
             TDialogs::Cancel)
         return;
     auto stream = std::make_unique<TStateFileStream>();
     stream->CreateNew(path.toStdString(), FILE_SHARE_READ | FILE_SHARE_WRITE);
     if (!stream->IsOpen()) { // reported, rather than a document that reads as empty
-        ShowError(QuotedName(path) + "has not been opened");
+        ShowError(QuotedName(path) + Tr("has not been opened"));
         return;
     }
     RegisterDocument(std::move(stream), path, dsNewFile);
 }
 
 void TMainForm::ActOpenFileMemoryExecute() {
-    const QString path = FDialogs->OpenFileName(this, "Open file in memory...");
+    const QString path = FDialogs->OpenFileName(this, Tr("Open file in memory..."));
     if (!path.isEmpty()) OpenFileInMemory(path);
 }
 
 void TMainForm::ActOpenFileStandardExecute() {
-    const QString path = FDialogs->OpenFileName(this, "Open file from disk...");
+    const QString path = FDialogs->OpenFileName(this, Tr("Open file from disk..."));
     if (!path.isEmpty()) OpenFileFromDiskStandard(path);
 }
 
 bool TMainForm::OpenFileInMemory(const QString& path) {
-    if (FDocuments->IsOpen(path)) Notify(QuotedName(path) + "is already opened in another stream");
+    if (FDocuments->IsOpen(path))
+        Notify(QuotedName(path) + Tr("is already opened in another stream"));
     auto stream = std::make_unique<TStateMemoryStream>();
     try {
         stream->LoadFromFile(path.toStdString());
     } catch (const std::exception&) { // unreadable, or more than memory holds
-        ShowError(QuotedName(path) + "has not been opened");
+        ShowError(QuotedName(path) + Tr("has not been opened"));
         return false;
     }
     RegisterDocument(std::move(stream), path, dsOpenedFile);
@@ -60,9 +63,10 @@ bool TMainForm::OpenFileInMemory(const QString& path) {
 
 bool TMainForm::OpenFileFromDiskStandard(const QString& path) {
     auto stream = std::make_unique<TStateFileStream>(path.toStdString());
-    if (FDocuments->IsOpen(path)) Notify(QuotedName(path) + "is already opened in another stream");
+    if (FDocuments->IsOpen(path))
+        Notify(QuotedName(path) + Tr("is already opened in another stream"));
     if (!stream->IsOpen() || QFileInfo(path).isDir()) {
-        ShowError(QuotedName(path) + "has not been opened");
+        ShowError(QuotedName(path) + Tr("has not been opened"));
         return false;
     }
     RegisterDocument(std::move(stream), path, dsOpenedFile);
@@ -70,16 +74,17 @@ bool TMainForm::OpenFileFromDiskStandard(const QString& path) {
 }
 
 bool TMainForm::OpenVolume(const QString& drive, bool readOnly, uint32_t imageClusterSize) {
-    if (!readOnly && ConfirmBox("changes will be directly written to the disk. After a "
-                                "while,changes might be not reversibles") == TDialogs::Cancel)
+    if (!readOnly && ConfirmBox(Tr("changes will be directly written to the disk. After a "
+                                   "while,changes might be not reversibles")) == TDialogs::Cancel)
         return false;
     auto stream =
         std::make_unique<TStateDiskStream>(drive.toStdString(), readOnly, imageClusterSize);
     // told from wherever the window moves, painting included: never by a box
     stream->OnFlushError = [this, drive](int64_t cluster, int error) {
-        Notify(QuotedName(drive) + QString("changes at 0x%1 could not be written to the volume: %2")
-                                       .arg(QString::number(cluster, 16).toUpper())
-                                       .arg(QString::fromStdString(FileErrorText(error))));
+        Notify(QuotedName(drive) +
+               QString(Tr("changes at 0x%1 could not be written to the volume: %2"))
+                   .arg(QString::number(cluster, 16).toUpper())
+                   .arg(QString::fromStdString(FileErrorText(error))));
     };
     RegisterDocument(std::move(stream), drive, dsNoFile);
     return true;
@@ -89,7 +94,7 @@ void TMainForm::ActSaveExecute() {
     TStateStream* document = CurrentDocument();
     if (!document) return;
     if (document->SaveMeaning() == smWrittenInPlace) {
-        ShowInfo("current editor changes are directly written to the disk");
+        ShowInfo(Tr("current editor changes are directly written to the disk"));
         return;
     }
     if (!FileExists(document->FileName)) { // generated data or a deleted file
@@ -103,7 +108,7 @@ void TMainForm::ActSaveExecute() {
         return;
     }
     if (FOctaroOptions & oPurgeHistoryOnSave) document->ClearHistory();
-    Notify("document saved");
+    Notify(Tr("document saved"));
 }
 
 void TMainForm::ActSaveAsExecute() {
@@ -118,15 +123,16 @@ void TMainForm::SaveCurrentAs(bool keepEditing) {
     TStateStream* document = CurrentDocument();
     if (!document) return;
     if (!document->CanSaveCopy()) {
-        ShowInfo(FAppName + " " + "does not save volume or disk copies");
+        ShowInfo(FAppName + " " + Tr("does not save volume or disk copies"));
         return;
     }
-    const QString path = FDialogs->SaveFileName(this, keepEditing ? "Save document as..."
-                                                                  : "Save a document copy as...");
+    const QString path = FDialogs->SaveFileName(
+        this, keepEditing ? Tr("Save document as...") : Tr("Save a document copy as..."));
     if (path.isEmpty()) return;
     // the save dialog leaves this question to the commands
     if (QFileInfo::exists(path) &&
-        ConfirmBox(QuotedName(path) + "already exists, all its content is about to be replaced") ==
+        ConfirmBox(QuotedName(path) +
+                   Tr("already exists, all its content is about to be replaced")) ==
             TDialogs::Cancel)
         return;
     try {
@@ -142,7 +148,7 @@ void TMainForm::SaveCurrentAs(bool keepEditing) {
             document->ClearHistory();
         Editor1->SetCaretPosition(Editor1->CaretPosition());
     } else {
-        Notify("document copy created");
+        Notify(Tr("document copy created"));
     }
     RefreshDocLists();
 }
@@ -157,7 +163,7 @@ void TMainForm::ActCloseExecute() {
     if (document->SaveMeaning() == smWritesFile &&
         (!(FOctaroOptions & oPurgeHistoryOnSave) || !onDisk) && document->IsModified() &&
         ConfirmBox(QuotedName(QString::fromStdString(document->FileName)) +
-                   "has changed since last save, do you still whish to close it ?") ==
+                   Tr("has changed since last save, do you still whish to close it ?")) ==
             TDialogs::Cancel)
         return;
     if (!ReleaseUnwritten(*document)) return;
@@ -167,7 +173,7 @@ void TMainForm::ActCloseExecute() {
     Editor1->Realign();
     Editor1->setFocus();
     UpdateActions();
-    Notify("document closed");
+    Notify(Tr("document closed"));
 }
 
 // Edits the volume refused stay in memory; before they go, the user may free the volume and
@@ -177,8 +183,8 @@ bool TMainForm::ReleaseUnwritten(TStateStream& document) {
         const TDialogs::TAnswer answer = AskBox(
             &TDialogs::RetryOrDiscard,
             QuotedName(QString::fromStdString(document.FileName)) +
-                "holds changes the volume refused to take: retry writing them, discard them, or "
-                "cancel ?");
+                Tr("holds changes the volume refused to take: retry writing them, discard them, "
+                   "or cancel ?"));
         if (answer == TDialogs::Cancel) return false;
         if (answer == TDialogs::Discard) {
             document.DiscardUnwritten();
@@ -192,7 +198,7 @@ bool TMainForm::ReleaseUnwritten(TStateStream& document) {
 void TMainForm::KeepView(const QString& fileName, const QByteArray& viewState) {
     const QString refusal = FEditorCache->SaveCachedView(fileName, viewState);
     if (refusal.isEmpty() || std::exchange(FEditorCacheRefusalShown, true)) return;
-    ShowError("The view of " + QuotedName(fileName) + "is not kept: " + refusal);
+    ShowError(Tr("The view of ") + QuotedName(fileName) + Tr("is not kept: ") + refusal);
 }
 
 void TMainForm::ActClearEditCacheExecute() {

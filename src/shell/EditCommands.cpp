@@ -2,6 +2,7 @@
 // when it is one of ours, otherwise on the current document.
 #include "MainUnit.h"
 #include "StateStream.h"
+#include "Translate.h"
 #include "Widget_Template.h"
 #include "vgCustomClasses.h"
 #include "vgHexEditor.h"
@@ -38,7 +39,7 @@ void TMainForm::ActCopyExecute() {
     }
     if (!CurrentDocument()) return;
     QApplication::clipboard()->setText(AnsiText(Editor1->CopySelectionAsText()));
-    Notify("selection copied");
+    Notify(Tr("selection copied"));
 }
 
 void TMainForm::ActCutExecute() {
@@ -49,7 +50,7 @@ void TMainForm::ActCutExecute() {
     }
     if (!CurrentDocument()) return;
     QApplication::clipboard()->setText(AnsiText(Editor1->CutSelectionAsText()));
-    Notify("selection cut");
+    Notify(Tr("selection cut"));
 }
 
 void TMainForm::ActPasteExecute() {
@@ -59,30 +60,30 @@ void TMainForm::ActPasteExecute() {
     }
     if (!CurrentDocument()) return;
     Editor1->PasteText(AnsiBytes(QApplication::clipboard()->text()));
-    Notify("clipboard pasted");
+    Notify(Tr("clipboard pasted"));
 }
 
 void TMainForm::ActUndoExecute() {
     if (!CurrentDocument()) return;
     Editor1->Undo();
-    Notify("last change reverted");
+    Notify(Tr("last change reverted"));
 }
 
 void TMainForm::ActRedoExecute() {
     if (!CurrentDocument()) return;
     Editor1->Redo();
-    Notify("last change repeated");
+    Notify(Tr("last change repeated"));
 }
 
 void TMainForm::ActPurgeHistoryExecute() {
     TStateStream* document = CurrentDocument();
     if (!document) return;
     if (document->IsModified() &&
-        ConfirmBox("Previous data state will be lost") == TDialogs::Cancel)
+        ConfirmBox(Tr("Previous data state will be lost")) == TDialogs::Cancel)
         return;
     document->ClearHistory();
     Editor1->Repaint();
-    Notify("history cleared");
+    Notify(Tr("history cleared"));
 }
 
 void TMainForm::ActSelAllExecute() {

@@ -2,6 +2,7 @@
 
 #include "LongOperationGuard.h"
 #include "StateStream.h"
+#include "Translate.h"
 #include "platform/File.h"
 #include "vgHexEditor.h"
 
@@ -83,7 +84,7 @@ std::optional<QString> WriteReplacement(TStateStream& stream, int32_t a, const Q
         refusal =
             QString::fromStdString(FileErrorText(stream.EditError() ? stream.EditError() : EIO));
     } catch (const std::bad_alloc&) {
-        refusal = QStringLiteral("out of memory");
+        refusal = Tr("out of memory");
     }
     while (rows-- > 0 && stream.Undo())
         stream.DeleteChange(stream.HistoryIndex() - 1);
@@ -93,7 +94,7 @@ std::optional<QString> WriteReplacement(TStateStream& stream, int32_t a, const Q
 } // namespace
 
 bool TFindCommands::Begin(const QString& emptyInfo) {
-    FHost.ShowWait(QStringLiteral("searching..."));
+    FHost.ShowWait(Tr("searching..."));
     if (FSearch.FindText.isEmpty()) {
         FHost.ShowInfo(emptyInfo);
         FHost.ShowFindWidget();
@@ -117,13 +118,13 @@ TFindCommands::TResult TFindCommands::Search(TvgHexEditor& editor, const QByteAr
 
 void TFindCommands::ReportCancelled() {
     FHost.HideWait();
-    FHost.Notify(QStringLiteral("search cancelled"));
+    FHost.Notify(Tr("search cancelled"));
 }
 
 void TFindCommands::FindNext(TvgHexEditor& editor) {
     if (!editor.Stream() || FBusy) return;
     QScopedValueRollback busy(FBusy, true);
-    if (!Begin(QStringLiteral("The string to find is empty, operation cancelled"))) return;
+    if (!Begin(Tr("The string to find is empty, operation cancelled"))) return;
     const QByteArray pattern = FSearch.Pattern();
     const TResult found = Search(editor, pattern);
     if (found.Cancelled) return ReportCancelled();
@@ -132,20 +133,20 @@ void TFindCommands::FindNext(TvgHexEditor& editor) {
         editor.SetCaretPosition(editor.Stream()->GetPos());
         editor.Repaint();
         FHost.HideWait();
-        FHost.Notify(QStringLiteral("no match"));
+        FHost.Notify(Tr("no match"));
         return;
     }
     // one byte past the match, so that the next search does not find it again
     editor.SetCaretPosition(FSearch.Backward ? found.Match - 1 : found.Match + 1);
     Select(editor, found.Match, pattern.size());
     FHost.HideWait();
-    FHost.Notify(QStringLiteral("match found"));
+    FHost.Notify(Tr("match found"));
 }
 
 void TFindCommands::ReplaceNext(TvgHexEditor& editor) {
     if (!editor.Stream() || FBusy) return;
     QScopedValueRollback busy(FBusy, true);
-    if (!Begin(QStringLiteral("The string to find is empty. operation cancelled"))) return;
+    if (!Begin(Tr("The string to find is empty. operation cancelled"))) return;
     FHost.AddRecentReplacement(FromAnsi(FSearch.ReplaceText));
     const QByteArray pattern = FSearch.Pattern();
     const TResult found = Search(editor, pattern);
@@ -154,7 +155,7 @@ void TFindCommands::ReplaceNext(TvgHexEditor& editor) {
         FHost.HideWait();
         editor.SetCaretPosition(editor.Stream()->GetPos());
         editor.Repaint();
-        FHost.Notify(QStringLiteral("no match"));
+        FHost.Notify(Tr("no match"));
         return;
     }
     TStateStream& stream = *editor.Stream();
@@ -170,11 +171,11 @@ void TFindCommands::ReplaceNext(TvgHexEditor& editor) {
     FHost.HideWait();
     if (refusal) {
         editor.Repaint();
-        FHost.ShowError(QStringLiteral("The match could not be replaced: %1").arg(*refusal));
+        FHost.ShowError(Tr("The match could not be replaced: %1").arg(*refusal));
         return;
     }
     Select(editor, found.Match, replacement.size());
-    FHost.Notify(QStringLiteral("match found and replaced"));
+    FHost.Notify(Tr("match found and replaced"));
 }
 
 bool Goto(TvgHexEditor& editor, const QString& addressText) {

@@ -2,6 +2,7 @@
 #include "MainActions.h"
 
 #include "StateStream.h"
+#include "Translate.h"
 #include "vgHexEditor.h"
 
 #include <QAction>
@@ -63,12 +64,12 @@ std::span<const TActionSpec> ActionTable() {
 
 void TMainForm::CreateActions() {
     for (const TActionSpec& spec : ActionTable()) {
-        auto* action = new QAction(spec.Caption, this);
+        auto* action = new QAction(Tr(spec.Caption), this);
         action->setObjectName(spec.Name);
         action->setShortcut(QKeySequence(spec.Shortcut));
         // the tool windows are windows of their own: shortcuts work from any of them
         action->setShortcutContext(Qt::ApplicationShortcut);
-        action->setStatusTip(spec.Hint);
+        action->setStatusTip(Tr(spec.Hint));
         if (spec.Handler) connect(action, &QAction::triggered, this, spec.Handler);
         addAction(action);
         FActions.insert(spec.Name, action);

@@ -4,6 +4,7 @@
 #include "CaptionBar.h"
 #include "CaptionMenus.h"
 #include "MainUnit.h"
+#include "Translate.h"
 #include "Widget_Template.h"
 #include "vgMenu.h"
 
@@ -66,7 +67,7 @@ void TMainForm::CreateCaptionBar() {
         }
         auto* button = new QToolButton(bar);
         button->setObjectName(spec.Button);
-        button->setText(spec.Caption);
+        button->setText(Tr(spec.Caption));
         button->setAutoRaise(true);
         menus->Add(button, menu);
         bar->AddLeftWidget(button);

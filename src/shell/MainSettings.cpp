@@ -3,6 +3,7 @@
 #include "FilerErrors.h"
 #include "MainUnit.h"
 #include "OctaroPersistence.h"
+#include "Translate.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,10 +21,11 @@ void TMainForm::LoadSettingsFile(const QString& fileName) {
         const QString aside = fileName + ".damaged";
         QFile::remove(aside);
         FKeepSettingsFile = !QFile::rename(fileName, aside);
-        ShowError(QuotedName(fileName) + QString::fromStdString(error.what()) + "\n" +
-                  (FKeepSettingsFile
-                       ? "The settings in force are used; the file is left as it is."
-                       : "The settings in force are used; the file is kept as \"" + aside + "\"."));
+        ShowError(
+            QuotedName(fileName) + QString::fromStdString(error.what()) + "\n" +
+            (FKeepSettingsFile
+                 ? Tr("The settings in force are used; the file is left as it is.")
+                 : Tr("The settings in force are used; the file is kept as \"%1\".").arg(aside)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "FileEditorCache.h"
 #include "Notifier.h"
 #include "StateStreams.h"
+#include "Translate.h"
 #include "WaitLayer.h"
 #include "Widget_ScreenSets.h"
 #include "Widget_Scripting.h"
@@ -146,8 +147,8 @@ void TMainForm::CreateWidgets() {
     auto* screenSets = new TScreenSetsWidgetForm(
         {[this] { return FFolders.AppDataPath + "/ScreenSets"; },
          [this](const QString&) {
-             return ConfirmBox("This screen-set file is already existing, should it be "
-                               "overwritten ?") == TDialogs::Ok;
+             return ConfirmBox(Tr("This screen-set file is already existing, should it "
+                                  "be overwritten ?")) == TDialogs::Ok;
          },
          [this](const QString& path) { LoadScreenSetFile(path); },
          [this](const QString& path) { SaveScreenSetFile(path); },
@@ -161,7 +162,7 @@ void TMainForm::CreateWidgets() {
          [this](const QString& path) {
              // a program that is not there must not look like a click that did nothing
              if (!OpenInExternalEditor(FExternalScriptEditor, path))
-                 ShowError("Cannot start the script editor for \"" + path + "\"");
+                 ShowError(Tr("Cannot start the script editor for \"%1\"").arg(path));
          },
          [this](const QString& text) { ShowInfo(text); },
          [this](const QString& text) { ShowError(text); }},
@@ -354,8 +355,7 @@ void TMainForm::WarnOfRecycling(TStateStream& document) {
     if (warning == FRecyclingWarned) return;
     FRecyclingWarned = warning;
     if (warning.second > 0)
-        Notify("intial changes constant recycling starts in " + QString::number(warning.second) +
-               "changes");
+        Notify(Tr("intial changes constant recycling starts in %1changes").arg(warning.second));
 }
 
 // --- window --------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "Main_CommonTypes.h"
 
 #include "SearchStruct.h"
+#include "Translate.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +20,7 @@ QString QuotedName(const QString& name) {
 }
 
 QString CannotCreateText(const QString& fileName, const QString& error) {
-    return "Cannot create file \"" + fileName + "\". " + error;
+    return Tr("Cannot create file \"%1\". ").arg(fileName) + error;
 }
 
 // the clipboard's 8-bit text ends at its first zero byte

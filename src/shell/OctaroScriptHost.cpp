@@ -4,6 +4,7 @@
 #include "Main_CommonTypes.h"
 #include "ScriptInspector.h"
 #include "ScriptText.h"
+#include "Translate.h"
 #include "vgHexEditor.h"
 
 #include <QFile>
@@ -95,7 +96,7 @@ QString TStandardScriptDialogs::SaveDialog(QWidget* parent) {
 }
 
 QString TStandardScriptDialogs::SelectDir(QWidget* parent, const QString& start) {
-    return QFileDialog::getExistingDirectory(parent, "Select directory",
+    return QFileDialog::getExistingDirectory(parent, Tr("Select directory"),
                                              QFileInfo(start).isDir() ? start : QString());
 }
 
@@ -133,11 +134,12 @@ void TOctaroScriptHost::RunScriptFile(const QString& fileName) {
 
 bool TOctaroScriptHost::Run(const std::string& text, const QString& name) {
     if (const auto problem = OutOfReach()) {
-        FShowError(QuotedName(name) + "has not been executed: " + QString::fromStdString(*problem));
+        FShowError(QuotedName(name) + Tr("has not been executed: ") +
+                   QString::fromStdString(*problem));
         return false;
     }
     if (!FEngine.Compile(text)) {
-        FShowError(QuotedName(name) + "is not a valid script and has not been executed");
+        FShowError(QuotedName(name) + Tr("is not a valid script and has not been executed"));
         return false;
     }
     WriteDocumentVariables(FEngine);

@@ -1,6 +1,7 @@
 #include "ScriptInspector.h"
 
 #include "Main_CommonTypes.h"
+#include "Translate.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -116,6 +117,7 @@ TScriptInspector::TScriptInspector(TRuntime& runtime, int object, int sub, int p
     : QDialog(parent), FRuntime(runtime), FObject(object), FSub(sub), FPosition(position) {
     setWindowTitle("Quillet runtime inspector");
     BuildLayout();
+    TranslateTree(*this);
     InfoLbl->setText(where);
     FillTrees();
     SelectBreak();

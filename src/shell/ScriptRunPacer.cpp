@@ -1,6 +1,7 @@
 #include "ScriptRunPacer.h"
 
 #include "Runtime.h"
+#include "Translate.h"
 
 #include <QCoreApplication>
 
@@ -16,14 +17,14 @@ int64_t TScriptRunPacer::MoreSteps() {
     if (!FGuard) {
         if (FSinceStart.elapsed() < WaitDelayMs) return StepsPerStretch;
         FGuard = std::make_unique<TLongOperationGuard>();
-        FWatch->ShowWait(QStringLiteral("running script..."));
+        FWatch->ShowWait(Tr("running script..."));
         FSincePump.start();
     }
     if (FSincePump.elapsed() >= PumpPeriodMs) {
         QCoreApplication::processEvents();
         FSincePump.start();
     }
-    if (FWatch->WaitCancelled()) script::ThrowFault("script stopped");
+    if (FWatch->WaitCancelled()) script::ThrowFault(Tr("script stopped").toUtf8().constData());
     return StepsPerStretch;
 }
 

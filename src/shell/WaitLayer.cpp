@@ -1,5 +1,7 @@
 #include "WaitLayer.h"
 
+#include "Translate.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,7 +26,7 @@ QPixmap StripeTile(const QColor& back, const QColor& stripe) {
 
 TWaitLayer::TWaitLayer(QWidget* parent) : QWidget(parent) {
     setObjectName("WaitLayer");
-    FLabel = new QLabel(tr("Processing"), this);
+    FLabel = new QLabel(Tr("Processing"), this);
     FLabel->setObjectName("LblWait");
     FLabel->setAlignment(Qt::AlignCenter);
     QFont font = FLabel->font();

@@ -1,6 +1,7 @@
 #include "Widget_ScreenSets.h"
 
 #include "ActionButton.h"
+#include "Translate.h"
 
 #include <QAction>
 #include <QDir>
@@ -71,8 +72,8 @@ void TScreenSetsWidgetForm::BtnSaveClick() {
     const QString name = TxtName->text();
     // a name is a file in the folder, never a path that leads out of it
     if (name.isEmpty() || name.contains('/') || name == "." || name == "..") {
-        FHost.Error("Cannot create file \"" + FHost.Folder() + "/" + name +
-                    "\". Invalid file name");
+        FHost.Error(Tr("Cannot create file \"%1\". ").arg(FHost.Folder() + "/" + name) +
+                    Tr("Invalid file name"));
         return;
     }
     const QString path = FHost.Folder() + "/" + name;

@@ -3,6 +3,7 @@
 #include "Main_CommonTypes.h"
 #include "Quillet2.h"
 #include "ScriptText.h"
+#include "Translate.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -87,7 +88,8 @@ QWidget* TScriptingWidgetForm::BuildScriptsPane() {
 QTableWidget* TScriptingWidgetForm::BuildMessageGrid() {
     List = new QTableWidget(0, 4, this);
     List->setObjectName("List");
-    List->setHorizontalHeaderLabels({"Line#", "Char#", "message", "other informations"});
+    List->setHorizontalHeaderLabels(
+        {Tr("Line#"), Tr("Char#"), Tr("message"), Tr("other informations")});
     List->setEditTriggers(QAbstractItemView::NoEditTriggers);
     List->setSelectionBehavior(QAbstractItemView::SelectRows);
     List->verticalHeader()->hide();
@@ -156,9 +158,9 @@ void TScriptingWidgetForm::Button3Click() {
     const bool valid = FEngine.Compile(text);
     FillMessageGrid();
     if (valid)
-        FHost.Info("\"" + name + "\" is a valid script");
+        FHost.Info(Tr("\"%1\" is a valid script").arg(name));
     else
-        FHost.Error("\"" + name + "\" contains errors and cannot be executed");
+        FHost.Error(Tr("\"%1\" contains errors and cannot be executed").arg(name));
     // the rows stay; the compiled script stays until the next compile or run
     FEngine.ClearLog();
 }

@@ -1,6 +1,7 @@
 #include "Widget_file.h"
 
 #include "ActionButton.h"
+#include "Translate.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -71,7 +72,7 @@ TDocumentsWidgetForm::TDocumentsWidgetForm(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     List = new QTableWidget(0, 2, this);
     List->setObjectName("List");
-    List->setHorizontalHeaderLabels({"Document alias", "Document type"});
+    List->setHorizontalHeaderLabels({Tr("Document alias"), Tr("Document type")});
     List->setSelectionBehavior(QAbstractItemView::SelectRows);
     List->setSelectionMode(QAbstractItemView::SingleSelection);
     List->setEditTriggers(QAbstractItemView::NoEditTriggers);

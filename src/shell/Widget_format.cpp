@@ -1,6 +1,7 @@
 #include "Widget_format.h"
 
 #include "NamedControl.h"
+#include "Translate.h"
 #include "vgHexEditor.h"
 
 #include <QCheckBox>
@@ -118,7 +119,7 @@ void TRowFormaterWidgetForm::SetValuesToCurrentEditor() {
 void TRowFormaterWidgetForm::BtnDefSetClick() {
     TvgHexEditor* editor = FHost.Editor();
     FHost.SetDefault(LayoutFromSpins(editor->Layout()));
-    FHost.Notify(tr("default row format set"));
+    FHost.Notify(Tr("default row format set"));
 }
 
 } // namespace octaro
