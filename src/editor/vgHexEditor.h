@@ -264,6 +264,7 @@ private:
     bool Guarded(const std::function<void()>& change);
     int32_t WriteBytes(const QByteArray& bytes);
     void MoveCaretBy(int64_t delta);
+    void ExtendSelectionToEdge(bool toEnd);
     // Undo or Redo on the stream, then the caret follows it.
     void StepJournal(bool (TStateStream::*step)());
     int PageRows() const;

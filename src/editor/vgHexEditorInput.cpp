@@ -81,6 +81,20 @@ void TvgHexEditor::MoveCaretBy(int64_t delta) {
     SetCaretPosition(FCaretPosition + delta);
 }
 
+// The selection grows to the document's last byte, or back to its first from where it ends;
+// the view follows the edge it reached.
+void TvgHexEditor::ExtendSelectionToEdge(bool toEnd) {
+    if (toEnd) {
+        SetSelCount(int(std::min<int64_t>(FStream->GetSize() - FSelStart, INT_MAX)));
+        ScrollToRow(FMetrics.RowOf(FSelStart + FSelCount));
+        return;
+    }
+    const int64_t end = FSelStart + FSelCount;
+    SetSelStart(std::max<int64_t>(end - INT_MAX, 0));
+    SetSelCount(int(end - FSelStart));
+    ScrollToRow(FMetrics.RowOf(FSelStart));
+}
+
 void TvgHexEditor::keyPressEvent(QKeyEvent* event) {
     if (!FStream) return;
     UpdateMetrics();
@@ -99,6 +113,12 @@ void TvgHexEditor::HandleNavigationKey(QKeyEvent* event) {
     if (modifiers == Qt::ControlModifier) {
         if (key == Qt::Key_Left) MoveNibble(FCaretNibble - 4);
         if (key == Qt::Key_Right) MoveNibble(FCaretNibble + 4);
+        if (key == Qt::Key_Home) SetCaretPosition(0);
+        if (key == Qt::Key_End) SetCaretPosition(std::max<int64_t>(FStream->GetSize() - 1, 0));
+        return;
+    }
+    if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        if (key == Qt::Key_Home || key == Qt::Key_End) ExtendSelectionToEdge(key == Qt::Key_End);
         return;
     }
     if (modifiers == Qt::ShiftModifier) {

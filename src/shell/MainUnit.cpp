@@ -195,6 +195,7 @@ void TMainForm::CreateWidgets() {
                 window->raise();
             }
         });
+    connect(Action(ActWidgetFind), &QAction::triggered, FFindForm, &TFindWidgetForm::FocusFindBox);
 }
 
 QWidget* TMainForm::WidgetContent(const QString& uniqueId) const {

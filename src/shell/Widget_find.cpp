@@ -208,6 +208,12 @@ void TFindWidgetForm::SetReplaceText(const QString& text) {
     TxtReplace->setText(text);
 }
 
+void TFindWidgetForm::FocusFindBox() {
+    TxtFind->window()->activateWindow();
+    TxtFind->setFocus(Qt::ShortcutFocusReason);
+    TxtFind->selectAll();
+}
+
 void TFindWidgetForm::GotoAddress() {
     if (TvgHexEditor* editor = FEditor ? FEditor() : nullptr) Goto(*editor, AddressField->text());
 }

@@ -32,6 +32,8 @@ public slots:
     void SetFindText(const QString& text);
     void SetReplaceText(const QString& text);
     void GotoAddress();
+    // The find box takes the keys, its text selected to be typed over.
+    void FocusFindBox();
 
 signals:
     // The recent lists' popups, to open at a global position below their button.

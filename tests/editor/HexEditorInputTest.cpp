@@ -170,6 +170,53 @@ private slots:
         QCOMPARE(f.Editor->SelStart(), 19);
     }
 
+    void controlHomeAndEndReachTheEdges_data() {
+        QTest::addColumn<int>("pane");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<qint64>("caret");
+        QTest::addColumn<qint64>("selStart");
+        QTest::addColumn<int>("selCount");
+        for (const int pane : {int(TvgHexEditor::apHex), int(TvgHexEditor::apText)}) {
+            const QByteArray name = pane == TvgHexEditor::apHex ? "hex-" : "text-";
+            // the caret at 4000 with 3 bytes selected, in a document of 10000
+            QTest::newRow(name + "ctrl-home")
+                << pane << int(Qt::Key_Home) << false << qint64(0) << qint64(0) << 0;
+            QTest::newRow(name + "ctrl-end")
+                << pane << int(Qt::Key_End) << false << qint64(9999) << qint64(9999) << 0;
+            QTest::newRow(name + "ctrl-shift-home")
+                << pane << int(Qt::Key_Home) << true << qint64(4000) << qint64(0) << 4003;
+            QTest::newRow(name + "ctrl-shift-end")
+                << pane << int(Qt::Key_End) << true << qint64(4000) << qint64(4000) << 6000;
+        }
+    }
+    // Ctrl+Home and Ctrl+End go to the first and the last byte and bring them into view; with
+    // Shift the selection grows to there instead.
+    void controlHomeAndEndReachTheEdges() {
+        QFETCH(int, pane);
+        QFETCH(int, key);
+        QFETCH(bool, shift);
+        QFETCH(qint64, caret);
+        QFETCH(qint64, selStart);
+        QFETCH(int, selCount);
+        TEditorFixture f(QByteArray(10000, 'x'));
+        f.Editor->SetActivePane(TvgHexEditor::TPane(pane));
+        f.Editor->SetCaretPosition(4000);
+        f.Editor->SetSelCount(3);
+
+        f.Key(Qt::Key(key), shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+
+        QCOMPARE(f.Editor->CaretPosition(), caret);
+        QCOMPARE(f.Editor->SelStart(), selStart);
+        QCOMPARE(f.Editor->SelCount(), selCount);
+        QCOMPARE(f.Editor->ActivePane(), TvgHexEditor::TPane(pane));
+        const qint64 edge = key == Qt::Key_Home ? 0 : 9999;
+        const qint64 row = edge / 16;
+        const double rows = f.Editor->ViewportHeight() / f.Editor->Metrics().RowHeight;
+        QVERIFY2(row >= f.Editor->FirstVisibleRow() && row < f.Editor->FirstVisibleRow() + rows,
+                 qPrintable(QString::number(f.Editor->FirstVisibleRow())));
+    }
+
     void movingTheCaretResetsOrKeepsTheSelection() {
         TEditorFixture f(Counting(64));
         f.Editor->SetCaretPosition(4);

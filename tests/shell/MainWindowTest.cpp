@@ -979,6 +979,28 @@ private slots:
         QVERIFY(!Main->WidgetWindow("ID_FIND")->isVisible());
     }
 
+    void controlFFocusesTheFindBox_data() {
+        QTest::addColumn<bool>("docked");
+        QTest::newRow("docked") << true;
+        QTest::newRow("floating") << false;
+    }
+    // Ctrl+F puts the keys into the find box, its text selected to be typed over, wherever the
+    // widget is.
+    void controlFFocusesTheFindBox() {
+        QFETCH(bool, docked);
+        if (docked) Main->Updater(); // the default arrangement docks it
+        QVERIFY(QTest::qWaitForWindowActive(Main.get()));
+        auto* box = Main->WidgetContent("ID_FIND")->findChild<QLineEdit*>("TxtFind");
+        box->setText("41 42");
+        Main->FocusedEditor()->setFocus();
+
+        QTest::keyClick(Main->FocusedEditor(), Qt::Key_F, Qt::ControlModifier);
+
+        QCOMPARE(Main->LeftDockArea()->HasWidget("ID_FIND"), docked);
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(box->selectedText(), QString("41 42"));
+    }
+
     void theEditorTakesTheFocusWhenTheApplicationBecomesActive() {
         Main->Updater();
         QApplication::setActiveWindow(Main.get());
