@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -14,6 +15,40 @@ namespace octaro {
 namespace {
 
 constexpr int64_t kCopyChunk = int64_t(4) << 20;
+// holes are made of whole blocks of this size, the usual file system block
+constexpr int64_t kHoleBlock = 4096;
+
+bool IsZero(const uint8_t* data, int64_t count) {
+    uint64_t any = 0;
+    int64_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, data + i, 8);
+        any |= word;
+    }
+    for (; i < count; ++i)
+        any |= data[i];
+    return any == 0;
+}
+
+// Calls write(offset, length) for each run of blocks that are not all zero, and hole(offset,
+// length) for each run that is; both return false on failure.
+template <class WriteFn, class HoleFn>
+bool SplitAtZeros(const uint8_t* data, int64_t count, WriteFn write, HoleFn hole) {
+    int64_t runStart = 0;
+    bool runZero = false;
+    for (int64_t at = 0; at < count; at += kHoleBlock) {
+        const bool zero = IsZero(data + at, std::min(kHoleBlock, count - at));
+        if (at > runStart && zero != runZero) {
+            if (!(runZero ? hole(runStart, at - runStart) : write(runStart, at - runStart)))
+                return false;
+            runStart = at;
+        }
+        runZero = zero;
+    }
+    if (count == runStart) return true;
+    return runZero ? hole(runStart, count - runStart) : write(runStart, count - runStart);
+}
 
 [[noreturn]] void Fail(const std::string& fileName, int error) {
     throw EFileStreamError("Cannot create file \"" + fileName + "\". " + FileErrorText(error));
@@ -56,15 +91,22 @@ TFile CreateUnique(const std::string& folder, const std::string& base, const cha
     return TFile();
 }
 
-bool CopyContent(const TFile& from, const TFile& to, int64_t size) {
+// Into a new file, `toNewFile` leaves its zero blocks as holes.
+bool CopyContent(const TFile& from, const TFile& to, int64_t size, bool toNewFile = false) {
     std::vector<uint8_t> chunk(size_t(std::min(std::max<int64_t>(size, 1), kCopyChunk)));
     for (int64_t pos = 0; pos < size;) {
         int64_t n = std::min(size - pos, kCopyChunk);
         if (from.ReadAt(pos, chunk.data(), size_t(n)) != n) return false;
-        if (to.WriteAt(pos, chunk.data(), size_t(n)) != n) return false;
+        const auto write = [&](int64_t at, int64_t length) {
+            return to.WriteAt(pos + at, chunk.data() + at, size_t(length)) == length;
+        };
+        const auto hole = [&](int64_t at, int64_t length) {
+            return toNewFile || write(at, length);
+        };
+        if (!SplitAtZeros(chunk.data(), n, write, hole)) return false;
         pos += n;
     }
-    return true;
+    return to.Resize(size);
 }
 
 void SyncFolder(const std::string& folder) {
@@ -81,6 +123,7 @@ TSafeFileWriter::TSafeFileWriter(const std::string& fileName) : FTarget(ResolveT
     struct stat old {};
     bool exists = stat(FTarget.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) Fail(fileName, S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+    FKeepHoles = exists && int64_t(old.st_blocks) * 512 < int64_t(old.st_size);
     OpenTemporary(fileName, old, exists);
     if (!FStream) OpenInPlace(fileName, old);
 }
@@ -136,7 +179,7 @@ void TSafeFileWriter::OpenInPlace(const std::string& fileName, const struct stat
         Fail(fileName, error);
     }
     errno = 0;
-    if (!CopyContent(target, backup, FOldSize) || !backup.Sync()) {
+    if (!CopyContent(target, backup, FOldSize, true) || !backup.Sync()) {
         error = errno ? errno : EIO;
         backup.Close();
         unlink(FBackup.c_str());
@@ -155,6 +198,27 @@ TSafeFileWriter::~TSafeFileWriter() {
     }
     FStream.reset();
     if (!FTemporary.empty()) unlink(FTemporary.c_str());
+}
+
+void TSafeFileWriter::WriteKeepingHoles(int64_t pos, const uint8_t* data, int64_t count) {
+    const TFile& file = FStream->File();
+    const auto write = [&](int64_t at, int64_t length) {
+        return file.WriteAt(pos + at, data + at, size_t(length)) == length;
+    };
+    // a new file has holes where nothing is written; the file itself gets them punched
+    const auto hole = [&](int64_t at, int64_t length) {
+        return !InPlace() ||
+               fallocate(file.Descriptor(), FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, pos + at,
+                         length) == 0 ||
+               write(at, length);
+    };
+    errno = 0;
+    if (!SplitAtZeros(data, count, write, hole)) Fail(FTarget, errno ? errno : EIO);
+}
+
+void TSafeFileWriter::EndAt(int64_t size) {
+    if (!FStream->File().Resize(size)) Fail(FTarget, errno);
+    FStream->Seek(size, soBeginning);
 }
 
 void TSafeFileWriter::Commit() {

@@ -30,6 +30,13 @@ public:
 
     bool InPlace() const { return !FBackup.empty(); }
 
+    // The old file had holes (a disk image): the new content keeps its runs of zeros as holes.
+    bool KeepsHoles() const { return FKeepHoles; }
+    // Writes `count` bytes at `pos`, leaving holes where whole blocks are zero; raises on failure.
+    void WriteKeepingHoles(int64_t pos, const uint8_t* data, int64_t count);
+    // After WriteKeepingHoles: the content ends at `size`, even where it ends in a hole.
+    void EndAt(int64_t size);
+
 private:
     void OpenTemporary(const std::string& fileName, const struct stat& old, bool exists);
     void OpenInPlace(const std::string& fileName, const struct stat& old);
@@ -39,6 +46,7 @@ private:
     std::string FTemporary; // the renamed way: the new content until Commit
     std::string FBackup;    // the in-place way: the old content until Commit
     int64_t FOldSize = 0;
+    bool FKeepHoles = false;
     std::unique_ptr<TFileStream> FStream;
     bool FDone = false;
 };

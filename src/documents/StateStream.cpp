@@ -316,11 +316,33 @@ void TStateStream::LoadFromFile(const std::string& fileName) {
     LoadFromStream(file);
 }
 
+// Over a file with holes (a disk image) the runs of zeros stay holes, so that the saved file
+// takes no more room than the old one.
+void TStateStream::SaveKeepingHoles(TSafeFileWriter& writer) {
+    const int64_t size = GetSize();
+    std::vector<uint8_t> chunk;
+    for (int64_t pos = 0; pos < size;) {
+        const int64_t n = std::min(size - pos, kCopyChunk);
+        const uint8_t* data = ViewInPlace(pos, n);
+        if (!data) {
+            chunk.resize(size_t(n));
+            if (ReadBlock(pos, chunk.data(), n) != n) throw EFileStreamError("Stream read error");
+            data = chunk.data();
+        }
+        writer.WriteKeepingHoles(pos, data, n);
+        pos += n;
+    }
+    writer.EndAt(size);
+}
+
 void TStateStream::SaveToFile(const std::string& fileName) {
     // the old file stays whole until the new content is complete on disk
     TSafeFileWriter writer(fileName);
     try {
-        SaveToStream(writer.Stream());
+        if (writer.KeepsHoles())
+            SaveKeepingHoles(writer);
+        else
+            SaveToStream(writer.Stream());
         writer.Commit();
     } catch (const EFileStreamError&) {
         writer.Abandon();

@@ -27,6 +27,8 @@ struct TChangeRecord {
 };
 
 // One side of the journal; index 0 is the newest record.
+class TSafeFileWriter;
+
 class TChangeList {
 public:
     int Count() const { return int(FItems.size()); }
@@ -159,6 +161,7 @@ protected:
     // The bytes [pos, pos + count) in place (memory, or a mapped view valid until the next call),
     // or nullptr to have the search read them with ReadBlock.
     virtual const uint8_t* ViewInPlace(int64_t pos, int64_t count) { return nullptr; }
+    void SaveKeepingHoles(TSafeFileWriter& writer);
     // How many bytes the search takes at a time: large for views, cache-sized for reads.
     virtual int64_t SearchChunk() const { return int64_t(1) << 20; }
     // Reads Count bytes at the position, in pieces a 32-bit Read can carry.

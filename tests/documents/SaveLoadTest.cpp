@@ -2,6 +2,7 @@
 #include "StreamKinds.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,6 +33,69 @@ TEST_F(SaveLoad, MemoryDocumentRoundTrip) {
     EXPECT_EQ(stream.UndoList().Count(), 1);         // saving leaves the journal alone
     EXPECT_EQ(FolderEntries(Dir.Path()).size(), 2u); // no temporary file left behind
 }
+
+int64_t AllocatedBytes(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 ? int64_t(st.st_blocks) * 512 : -1;
+}
+
+// A 64 MiB image holding 8 KiB of data at 1 MiB, and a hard link to it when `linked` (which
+// makes the save write into the file itself).
+std::string MakeImage(TTempDir& dir, bool sparse, bool linked) {
+    const std::string path = dir.File("image.bin");
+    const int64_t size = int64_t(64) << 20;
+    if (sparse) {
+        WriteFileBytes(path, {});
+        EXPECT_EQ(truncate(path.c_str(), size), 0);
+    } else {
+        WriteFileBytes(path, TBytes(size_t(size), 0));
+    }
+    const TBytes data = RandomBytes(8192, 5);
+    const int fd = open(path.c_str(), O_WRONLY);
+    EXPECT_EQ(pwrite(fd, data.data(), data.size(), 1 << 20), ssize_t(data.size()));
+    close(fd);
+    if (linked) EXPECT_EQ(link(path.c_str(), dir.File("link.bin").c_str()), 0);
+    return path;
+}
+
+struct THolesCase {
+    const char* Name;
+    bool Sparse, Linked;
+};
+
+class SavingImages : public ::testing::TestWithParam<THolesCase> {
+protected:
+    TTempDir Dir;
+};
+
+// A memory document saved over an image with holes keeps its runs of zeros as holes, by the
+// renamed way and into the file itself; over a file without holes, every byte is written.
+TEST_P(SavingImages, HolesStayHolesOnlyWhereTheFileHadThem) {
+    const THolesCase& c = GetParam();
+    const std::string path = MakeImage(Dir, c.Sparse, c.Linked);
+    TStateMemoryStream stream;
+    stream.LoadFromFile(path);
+    TBytes expected = ReadFileBytes(path);
+    const uint8_t mark = 0x5A;
+    stream.SetPos(40 << 20); // a byte in the middle of a hole
+    stream.Overwrite(&mark, 1, true);
+    expected[40 << 20] = mark;
+
+    stream.SaveToFile(path);
+
+    EXPECT_EQ(ReadFileBytes(path), expected);
+    if (c.Sparse)
+        EXPECT_LT(AllocatedBytes(path), 1 << 20);
+    else
+        EXPECT_GE(AllocatedBytes(path), int64_t(64) << 20);
+    EXPECT_EQ(FolderEntries(Dir.Path()).size(), c.Linked ? 2u : 1u); // no backup left behind
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SavingImages,
+                         ::testing::Values(THolesCase{"SparseRenamed", true, false},
+                                           THolesCase{"SparseInPlace", true, true},
+                                           THolesCase{"Dense", false, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(SaveLoad, OpeningAMissingFileRaises) {
     TStateMemoryStream stream;
