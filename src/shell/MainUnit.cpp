@@ -4,6 +4,7 @@
 #include "FileEditorCache.h"
 #include "Notifier.h"
 #include "StateStreams.h"
+#include "StyleSheets.h"
 #include "WaitLayer.h"
 #include "Widget_ScreenSets.h"
 #include "Widget_Scripting.h"
@@ -88,7 +89,8 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
                 if (state == Qt::ApplicationActive) Editor1->setFocus();
             });
     connect(&FUpdateTimer, &QTimer::timeout, this, &TMainForm::Updater);
-    FUpdateTimer.start(40);
+    FUpdateTimer.setInterval(40);
+    ApplyVisualStyle(0); // starts the update timer
     UpdateActions();
     resize(1280, 760);
 }
