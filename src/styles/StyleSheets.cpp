@@ -19,6 +19,10 @@ TStyleSheets::TStyleSheets() {
 void TStyleSheets::Apply(int index) const {
     // the palette first: the sheet's rules are resolved against it
     QApplication::setPalette(PaletteOf(VisualStyleAt(index).Colors));
+    // Replacing one sheet by another repolishes each widget once for itself and again under
+    // every ancestor; through no sheet at all each widget is polished once per step, several
+    // times faster with the window's few hundred widgets.
+    qApp->setStyleSheet(QString());
     qApp->setStyleSheet(Sheet(index));
 }
 
