@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolButton>
 
 using namespace octaro;
 using namespace octaro::test;
@@ -47,6 +48,12 @@ TLook LookOf(TMainForm& main) {
             editor.BackBrushHex().color().rgba(),
             editor.CaretColor().rgba(),
             main.SaveScreenSet()};
+}
+
+// Within a few steps of rounding in every channel.
+bool Near(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6 &&
+           std::abs(a.blue() - b.blue()) <= 6;
 }
 
 // How many pixels of the image have exactly that colour.
@@ -176,6 +183,42 @@ private slots:
         QCOMPARE(editor.BackBrushHex().color(), QColor::fromRgba(0xFF505050));
         QCOMPARE(editor.CaretColor(), QColor::fromRgba(0x80802020));
         QCOMPARE(editor.BackBrushHex().style(), Qt::SolidPattern);
+    }
+
+    // In a dark style the window buttons' glyphs are drawn light.
+    void captionButtonsStayVisibleInADarkStyle() {
+        QVERIFY(Main->SetVisualStyleName("Style_Extreme"));
+        const auto* bar = Main->findChild<QWidget*>("CaptionBar");
+        for (const char* name : {"BtnSnap", "BtnMinimize", "BtnMaximize", "BtnClose"}) {
+            auto* button = bar->findChild<QToolButton*>(name);
+            QVERIFY2(button, name);
+            const QImage glyph = button->icon().pixmap(16, 16).toImage();
+            int light = 0;
+            for (int y = 0; y < glyph.height(); ++y)
+                for (int x = 0; x < glyph.width(); ++x)
+                    light += qAlpha(glyph.pixel(x, y)) > 200 && qGray(glyph.pixel(x, y)) > 200;
+            QVERIFY2(light >= 8, name);
+        }
+    }
+
+    // The header and the drawn menu are painted in the colours the sheet gives them.
+    void theStyleColoursArePainted() {
+        DockOnTheLeft({{"ID_FILE", vaClient}});
+        auto* menu = new TvgMenu(Main.get());
+        menu->AddItem(Main->Action(ActSave));
+        menu->AddItem(Main->Action(ActClose));
+        QVERIFY(Main->SetVisualStyleName("Style_Bee"));
+        menu->ensurePolished();
+        menu->resize(200, menu->height());
+        TvgDockTitleBar* bar = Main->WidgetWindow("ID_FILE")->Widget->TitleBar();
+
+        const QImage header = bar->grab().toImage();
+        const QImage shape = menu->grab().toImage();
+
+        QVERIFY(Near(header.pixelColor(header.width() / 2, 0), QColor(0xFFD447)));
+        QVERIFY(Near(header.pixelColor(header.width() / 2, header.height() - 2), QColor(0xE0A200)));
+        QVERIFY(Near(shape.pixelColor(shape.width() / 2, 2), QColor(0x3D3422)));
+        delete menu;
     }
 
     // Every sheet parses, gives our painted controls their colours, and brings its scheme.
