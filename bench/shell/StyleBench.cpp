@@ -74,8 +74,7 @@ int main(int argc, char* argv[]) {
             main.resize(main.width() + step, main.height());
             QApplication::processEvents();
         });
-    std::printf("style_switch_seconds %.6f\n", switching);
-    std::printf("relayout_seconds %.6f\n", relayout);
-    std::printf("style_switch_vs_relayout %.2f\n", switching / relayout);
+    std::printf("style_switch_vs_relayout %.2f (switch %.4f s, relayout %.4f s)\n",
+                switching / relayout, switching, relayout);
     return 0;
 }
