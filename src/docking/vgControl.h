@@ -14,6 +14,11 @@ namespace octaro {
 // what a widget can take clamped, so that damaged input never reaches the geometry.
 std::optional<int> ToPixels(double value, int minimum);
 
+// A colour the visual style's sheet gives a painted control, else the palette's.
+inline QColor StyleColor(const QColor& styled, const QColor& fallback) {
+    return styled.isValid() ? styled : fallback;
+}
+
 class TvgControl : public QWidget {
     Q_OBJECT
     Q_PROPERTY(octaro::vg::TvgAlign Align READ Align WRITE SetAlign)

@@ -1,6 +1,7 @@
 #include "vgDockTitleBar.h"
 
 #include "DockDrag.h"
+#include "vgControl.h"
 #include "vgDockArea.h"
 #include "vgDockableWidget.h"
 #include "vgTitleButton.h"
@@ -74,11 +75,11 @@ void TvgDockTitleBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QLinearGradient shade(0, 0, 0, height());
     const QColor base = palette().color(QPalette::Button);
-    shade.setColorAt(0, base.lighter(112));
-    shade.setColorAt(1, base.darker(108));
+    shade.setColorAt(0, StyleColor(FShadeTop, base.lighter(112)));
+    shade.setColorAt(1, StyleColor(FShadeBottom, base.darker(108)));
     painter.fillRect(rect(), shade);
     // the inner glow along the top edge
-    painter.setPen(QColor(255, 255, 255, 60));
+    painter.setPen(StyleColor(FGlow, QColor(255, 255, 255, 60)));
     painter.drawLine(1, 1, width() - 2, 1);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawLine(0, height() - 1, width(), height() - 1);

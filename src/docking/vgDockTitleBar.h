@@ -13,6 +13,10 @@ class TvgTitleButton;
 
 class TvgDockTitleBar : public QWidget {
     Q_OBJECT
+    // the header's shading, set by the visual style's sheet
+    Q_PROPERTY(QColor ShadeTop MEMBER FShadeTop STORED false)
+    Q_PROPERTY(QColor ShadeBottom MEMBER FShadeBottom STORED false)
+    Q_PROPERTY(QColor Glow MEMBER FGlow STORED false)
 
 public:
     static constexpr int CaptionIndent = 10;
@@ -34,6 +38,7 @@ private:
     bool FDraggable = true;
     bool FPressed = false;
     QPoint FPressPosition;
+    QColor FShadeTop, FShadeBottom, FGlow;
 };
 
 } // namespace octaro

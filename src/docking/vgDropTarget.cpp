@@ -46,7 +46,7 @@ void TvgDropTarget::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(0, FBob * 0.25); // a gentle bob: the frame stays inside the control
     const QRectF frame = QRectF(rect()).adjusted(3, 3, -3, -3);
-    QColor ink = palette().color(QPalette::Highlight);
+    QColor ink = StyleColor(FInk, palette().color(QPalette::Highlight));
     // nearly opaque: in front of the docked widgets their texts must not show through
     QColor fill = palette().color(QPalette::Base);
     fill.setAlpha(235);

@@ -11,6 +11,8 @@ namespace octaro {
 class TvgDropTarget : public TvgControl {
     Q_OBJECT
     Q_PROPERTY(double Bob READ Bob WRITE SetBob)
+    // the frame's and arrow's colour, set by the visual style's sheet
+    Q_PROPERTY(QColor Ink MEMBER FInk STORED false)
 
 public:
     static constexpr int Size = 120;
@@ -34,6 +36,7 @@ private:
     QString FText;
     double FBob = 0;
     QPropertyAnimation* FBobAnimation;
+    QColor FInk;
 };
 
 } // namespace octaro

@@ -193,7 +193,7 @@ void TvgMenuItem::paintEvent(QPaintEvent*) {
         return;
     }
     if (FGlowing && isEnabled()) {
-        QColor glow = palette().color(QPalette::Highlight);
+        QColor glow = StyleColor(FGlowColor, palette().color(QPalette::Highlight));
         glow.setAlphaF(GlowAlpha);
         painter.setPen(Qt::NoPen);
         painter.setBrush(glow);
@@ -457,8 +457,8 @@ void TvgMenu::paintEvent(QPaintEvent*) {
     if (FUseStyleBrushes) {
         const QColor base = palette().color(QPalette::Window);
         QLinearGradient gradient(box.topLeft(), box.bottomLeft());
-        gradient.setColorAt(0, base.lighter(108));
-        gradient.setColorAt(1, base.darker(106));
+        gradient.setColorAt(0, StyleColor(FShadeTop, base.lighter(108)));
+        gradient.setColorAt(1, StyleColor(FShadeBottom, base.darker(106)));
         painter.setBrush(gradient);
         painter.setPen(QPen(palette().color(QPalette::Mid), strokeWidth));
     } else {

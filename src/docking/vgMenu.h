@@ -26,6 +26,8 @@ class TvgMenuItem : public TvgControl {
     Q_PROPERTY(octaro::TvgMenu* SubMenu READ SubMenu WRITE SetSubMenu)
     Q_PROPERTY(bool IsSeparator READ IsSeparator WRITE SetIsSeparator)
     Q_PROPERTY(double IdealWidth READ IdealWidth)
+    // the glow under the mouse, set by the visual style's sheet
+    Q_PROPERTY(QColor GlowColor MEMBER FGlowColor STORED false)
     Q_CLASSINFO("default:AutoTranslate", "true")
     Q_CLASSINFO("default:ImageIndex", "-1")
 
@@ -94,6 +96,7 @@ private:
     bool FIsSeparator = false;
     double FIdealWidth = 0;
     bool FGlowing = false;
+    QColor FGlowColor;
 };
 
 class TvgMenu : public QWidget {
@@ -108,6 +111,9 @@ class TvgMenu : public QWidget {
     Q_PROPERTY(bool DisplayImageColumn READ DisplayImageColumn)
     Q_PROPERTY(bool AutoTranslate READ AutoTranslate WRITE SetAutoTranslate)
     Q_PROPERTY(double Width READ Width WRITE SetWidth)
+    // the style brushes' gradient, set by the visual style's sheet
+    Q_PROPERTY(QColor ShadeTop MEMBER FShadeTop STORED false)
+    Q_PROPERTY(QColor ShadeBottom MEMBER FShadeBottom STORED false)
 
 public:
     // The first item's top: room for the rounded border.
@@ -191,6 +197,7 @@ private:
     TPlacement FPlacement = plBottom;
     QPointer<TvgMenuItem> FHighlighted;
     bool FAligning = false;
+    QColor FShadeTop, FShadeBottom;
 };
 
 } // namespace octaro

@@ -1,5 +1,7 @@
 #include "vgTitleButton.h"
 
+#include "vgControl.h"
+
 #include <QPainter>
 
 namespace octaro {
@@ -25,7 +27,8 @@ void TvgTitleButton::paintEvent(QPaintEvent*) {
         painter.setBrush(glow);
         painter.drawRoundedRect(box, 3, 3);
     }
-    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1.4, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(StyleColor(FInk, palette().color(QPalette::ButtonText)), 1.4, Qt::SolidLine,
+                        Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     const QRectF glyph = QRectF(rect()).adjusted(7.5, 7.5, -7.5, -7.5);
     switch (FGlyph) {

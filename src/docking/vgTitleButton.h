@@ -7,6 +7,8 @@ namespace octaro {
 
 class TvgTitleButton : public QAbstractButton {
     Q_OBJECT
+    // the glyph's colour, set by the visual style's sheet
+    Q_PROPERTY(QColor Ink MEMBER FInk STORED false)
 
 public:
     enum TGlyph { gClose, gDock, gWindow };
@@ -20,6 +22,7 @@ protected:
 
 private:
     TGlyph FGlyph;
+    QColor FInk;
 };
 
 } // namespace octaro

@@ -17,15 +17,47 @@ namespace octaro {
 
 namespace {
 
-// No style offers a "snap to half" glyph: a frame with its left half filled.
-QIcon SnapIcon(const QColor& color) {
+enum TGlyph { gSnap, gMinimize, gMaximize, gRestore, gClose };
+
+// The window buttons' glyphs in the buttons' own text colour, so that they stay visible in
+// every visual style (no style offers a "snap to half" glyph: a frame with its left half filled).
+QIcon GlyphIcon(TGlyph glyph, const QColor& color) {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setPen(color);
-    painter.drawRect(2, 3, 11, 9);
-    painter.fillRect(3, 4, 5, 8, color);
+    switch (glyph) {
+    case gSnap:
+        painter.drawRect(2, 3, 11, 9);
+        painter.fillRect(3, 4, 5, 8, color);
+        break;
+    case gMinimize:
+        painter.fillRect(3, 11, 10, 2, color);
+        break;
+    case gMaximize:
+        painter.drawRect(2, 2, 11, 11);
+        painter.fillRect(2, 2, 12, 2, color);
+        break;
+    case gRestore:
+        // the window behind shows its top and right edges only
+        painter.drawLine(5, 2, 13, 2);
+        painter.drawLine(13, 2, 13, 10);
+        painter.drawLine(5, 2, 5, 5);
+        painter.drawRect(2, 5, 8, 8);
+        painter.fillRect(2, 5, 9, 2, color);
+        break;
+    case gClose:
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(color, 1.6));
+        painter.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+        painter.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+        break;
+    }
     return QIcon(pixmap);
+}
+
+void SetGlyph(QToolButton* button, TGlyph glyph) {
+    button->setIcon(GlyphIcon(glyph, button->palette().color(QPalette::ButtonText)));
 }
 
 QList<QRect> WorkAreas() {
@@ -39,6 +71,7 @@ QList<QRect> WorkAreas() {
 
 TCaptionBar::TCaptionBar(QWidget* parent) : QWidget(parent) {
     setObjectName("CaptionBar");
+    setAttribute(Qt::WA_StyledBackground); // the visual style's sheet paints it
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
@@ -51,12 +84,10 @@ TCaptionBar::TCaptionBar(QWidget* parent) : QWidget(parent) {
     layout->addWidget(FTitle, 1);
 
     QToolButton* snap = AddButton("BtnSnap", Tr("Snap"));
-    snap->setIcon(SnapIcon(palette().color(QPalette::ButtonText)));
     QToolButton* minimize = AddButton("BtnMinimize", Tr("Minimize"));
-    minimize->setIcon(style()->standardIcon(QStyle::SP_TitleBarMinButton));
     FMaximize = AddButton("BtnMaximize", Tr("Maximize"));
     QToolButton* close = AddButton("BtnClose", Tr("Close"));
-    close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    UpdateGlyphs();
 
     connect(snap, &QToolButton::clicked, this, &TCaptionBar::Snap);
     connect(minimize, &QToolButton::clicked, this, &TCaptionBar::Minimize);
@@ -106,7 +137,17 @@ void TCaptionBar::Snap() {
 // The bar is often made before it lands in its window: follow the window it ends up in.
 bool TCaptionBar::event(QEvent* event) {
     if (event->type() == QEvent::ParentChange) WatchWindow();
+    // a new visual style arrives after the buttons have taken their new colours
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+        UpdateGlyphs();
     return QWidget::event(event);
+}
+
+void TCaptionBar::UpdateGlyphs() {
+    SetGlyph(findChild<QToolButton*>("BtnSnap"), gSnap);
+    SetGlyph(findChild<QToolButton*>("BtnMinimize"), gMinimize);
+    SetGlyph(FMaximize, window()->isMaximized() ? gRestore : gMaximize);
+    SetGlyph(findChild<QToolButton*>("BtnClose"), gClose);
 }
 
 void TCaptionBar::WatchWindow() {
@@ -131,8 +172,7 @@ bool TCaptionBar::eventFilter(QObject* watched, QEvent* event) {
 void TCaptionBar::UpdateFromWindow() {
     FTitle->setText(window()->windowTitle());
     const bool maximized = window()->isMaximized();
-    FMaximize->setIcon(style()->standardIcon(maximized ? QStyle::SP_TitleBarNormalButton
-                                                       : QStyle::SP_TitleBarMaxButton));
+    SetGlyph(FMaximize, maximized ? gRestore : gMaximize);
     FMaximize->setAccessibleName(maximized ? Tr("Restore") : Tr("Maximize"));
 }
 

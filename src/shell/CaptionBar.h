@@ -44,6 +44,7 @@ protected:
 private:
     QToolButton* AddButton(const char* name, const QString& text);
     void WatchWindow();
+    void UpdateGlyphs();
     void UpdateFromWindow();
 
     QHBoxLayout* FLeft = nullptr;

@@ -15,7 +15,7 @@ QString TMainForm::VisualStyleName() const {
 bool TMainForm::SetVisualStyleName(const QString& name) {
     const int index = VisualStyleIndex(name);
     if (index < 0) return false;
-    FVisualStyle = index;
+    ApplyVisualStyle(index);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "Notifier.h"
 #include "StateStreams.h"
 #include "Translate.h"
+#include "StyleSheets.h"
 #include "WaitLayer.h"
 #include "Widget_ScreenSets.h"
 #include "Widget_Scripting.h"
@@ -89,7 +90,8 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
                 if (state == Qt::ApplicationActive) Editor1->setFocus();
             });
     connect(&FUpdateTimer, &QTimer::timeout, this, &TMainForm::Updater);
-    FUpdateTimer.start(40);
+    FUpdateTimer.setInterval(40);
+    ApplyVisualStyle(0); // starts the update timer
     UpdateActions();
     resize(1280, 760);
 }

@@ -42,9 +42,11 @@ class TWaitLayer;
 class TActionsWidgetForm;
 class TFindWidgetForm;
 class TRowFormaterWidgetForm;
+class TStyleSheets;
 
 class TMainForm : public QMainWindow, public TFindHost, public TScriptRunWatch {
     Q_OBJECT
+    Q_PROPERTY(QString VisualStyle READ VisualStyleName WRITE SetVisualStyleName)
 
 public:
     // `dialogs` answers the commands' questions; the platform's dialogs when null.
@@ -127,6 +129,9 @@ public:
     QString VisualStyleName() const;
     // The style of that name, compared without regard to case; false (no change) for none.
     bool SetVisualStyleName(const QString& name);
+    // Switches the whole application to the style of that number (also to the current one:
+    // the editor's colours go back to the style's scheme); the docked widgets stay as they are.
+    void ApplyVisualStyle(int index);
 
     // --- commands ---
     // The action of an id of ActionIds.h.
@@ -250,6 +255,7 @@ private:
     // for documents without a view of their own
     THexLayout FDefaultLayout{16, 1, 2.0f, 5.0f, 8.0f};
     int FVisualStyle = 0; // index into VisualStyleNames()
+    std::unique_ptr<TStyleSheets> FStyleSheets;
     QString FAppName;
     QString FExternalScriptEditor;
     QLabel* FLblEditorInfos = nullptr;

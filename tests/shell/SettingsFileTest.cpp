@@ -126,6 +126,8 @@ private slots:
         Main->ScriptHost().Engine().SetLogLevel({script::lcTokens});
         Main->SetHistoryLimit(2048);
         Main->SetGroupThresh(64);
+        // before the brushes: a style brings its own editor colours
+        QVERIFY(Main->SetVisualStyleName("Style_Vista"));
         TvgHexEditor& editor = *Main->FocusedEditor();
         editor.SetDrawBorder(TvgHexEditor::dbRow | TvgHexEditor::dbBorders);
         QFont font("DejaVu Sans Mono");
@@ -137,7 +139,6 @@ private slots:
         Main->SetDefaultLayout({8, 2, 3.5f, 4.25f, 8.0f});
         Main->Action(ActSave)->setShortcut(QKeySequence("Ctrl+Shift+S"));
         Main->Action(ActCopy)->setShortcut({});
-        QVERIFY(Main->SetVisualStyleName("Style_Vista"));
 
         Restart();
 
