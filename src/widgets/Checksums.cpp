@@ -1,5 +1,7 @@
 #include "Checksums.h"
 
+#include "CrcFold.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -58,10 +60,12 @@ constexpr uint16_t Crc16Bytewise(uint16_t crc, const char* text) {
 }
 static_assert(Crc16Bytewise(0xFFFF, "123456789") == 0x4B37, "CRC-16/MODBUS table");
 
-} // namespace
+constexpr TFoldKeys kCrc16Keys = FoldKeys(0x18005, 16);
+constexpr TFoldKeys kCrc32Keys = FoldKeys(0x104C11DB7, 32);
+// below this the tables are as fast
+constexpr size_t kFoldFrom = 128;
 
-void TCrc16Modbus::Update(const uint8_t* bytes, size_t count) {
-    uint16_t crc = FCrc;
+uint16_t Crc16Table(uint16_t crc, const uint8_t* bytes, size_t count) {
     for (; count >= 8; count -= 8, bytes += 8) {
         const uint16_t low = uint16_t(crc ^ (bytes[0] | bytes[1] << 8));
         crc = kSlices[7][low & 0xFF] ^ kSlices[6][low >> 8] ^ kSlices[5][bytes[2]] ^
@@ -70,10 +74,32 @@ void TCrc16Modbus::Update(const uint8_t* bytes, size_t count) {
     }
     for (; count > 0; --count, ++bytes)
         crc = uint16_t((crc >> 8) ^ kCrc16Table[(crc ^ *bytes) & 0xFF]);
-    FCrc = crc;
+    return crc;
+}
+
+} // namespace
+
+void TCrc16Modbus::Update(const uint8_t* bytes, size_t count) {
+    if (count >= kFoldFrom && CanFold()) {
+        uint8_t block[16];
+        const size_t folded = FoldBlocks(kCrc16Keys, FCrc, bytes, count, block);
+        FCrc = Crc16Table(0, block, 16);
+        bytes += folded;
+        count -= folded;
+    }
+    FCrc = Crc16Table(FCrc, bytes, count);
 }
 
 void TJamCrc32::Update(const uint8_t* bytes, size_t count) {
+    // zlib's tables take a large selection at a fraction of the speed of MD5 beside them: the
+    // bulk is folded, zlib takes the bytes left
+    if (count >= kFoldFrom && CanFold()) {
+        uint8_t block[16];
+        const size_t folded = FoldBlocks(kCrc32Keys, uint32_t(~FCrc), bytes, count, block);
+        FCrc = crc32(0xFFFFFFFFul, block, 16); // from a zero register: zlib inverts first
+        bytes += folded;
+        count -= folded;
+    }
     // zlib takes counts of 32 bits
     while (count > 0) {
         const auto piece = uInt(std::min<size_t>(count, size_t(1) << 30));

@@ -88,21 +88,22 @@ void TInterpreterWidgetForm::SetData(int row, const QString& text) {
 
 void TInterpreterWidgetForm::RefreshDataList() {
     FHasher.Cancel();
-    for (int row = 0; row < irRowCount; ++row)
-        SetData(row, "N/A");
+    TInterpreterTexts texts;
+    texts.fill("N/A");
     TvgHexEditor* editor = FHost.Editor();
     TStateStream* stream = editor ? editor->Stream() : nullptr;
-    if (!stream) return;
     TInterpreterBytes input;
-    const int64_t pos = stream->GetPos();
-    input.Count = int(stream->ReadAt(pos, input.Bytes, 8)); // leaves the position
-    if (input.Count == 0) return;
-    input.Reversed = !ChkEndian->isChecked();
-    input.SelCount = editor->SelCount();
-    const TInterpreterTexts texts = InterpretBytes(input);
+    const int64_t pos = stream ? stream->GetPos() : 0;
+    if (stream) input.Count = int(stream->ReadAt(pos, input.Bytes, 8)); // leaves the position
+    if (input.Count > 0) {
+        input.Reversed = !ChkEndian->isChecked();
+        input.SelCount = editor->SelCount();
+        texts = InterpretBytes(input);
+    }
+    // each cell is written once: a refresh per caret move repaints only what changed
     for (int row = 0; row < irRowCount; ++row)
         SetData(row, QString::fromStdString(texts[row]));
-    if (input.SelCount >= 2) HashSelection(*editor, pos, input.SelCount);
+    if (input.Count > 0 && input.SelCount >= 2) HashSelection(*editor, pos, input.SelCount);
 }
 
 void TInterpreterWidgetForm::HashSelection(TvgHexEditor& editor, int64_t pos, int64_t count) {

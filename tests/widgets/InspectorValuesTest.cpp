@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 #include <vector>
+#include <zlib.h>
 
 using namespace octaro;
 
@@ -171,8 +172,8 @@ TEST(Checksums, CheckValuesOfTheNineDigits) {
     EXPECT_EQ(md5.Final(), "0x25F9E794323B453885F5181F1B624D0B");
 }
 
-// Blocks of any length, the eight-byte steps and the tails between them, give the value of the
-// whole; the CRC-16 also agrees with the polynomial taken bit by bit.
+// Blocks of any length, folded or through the tables, give the value of the whole; the CRC-16
+// agrees with the polynomial taken bit by bit, the CRC-32 with zlib over the whole.
 TEST(Checksums, PiecesGiveTheValueOfTheWhole) {
     const std::vector<uint8_t> bytes = RandomBytes(100003);
     TCrc16Modbus whole16;
@@ -182,6 +183,7 @@ TEST(Checksums, PiecesGiveTheValueOfTheWhole) {
     whole32.Update(bytes.data(), bytes.size());
     wholeMd5.Update(bytes.data(), bytes.size());
     EXPECT_EQ(whole16.Value(), BitwiseCrc16(bytes));
+    EXPECT_EQ(whole32.Value(), ~uint32_t(crc32(0, bytes.data(), uInt(bytes.size()))));
     TCrc16Modbus pieces16;
     TJamCrc32 pieces32;
     TMd5 piecesMd5;
