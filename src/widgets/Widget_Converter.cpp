@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,14 +28,21 @@ TConverterWidgetForm::TConverterWidgetForm(THost host, QWidget* parent)
     BtnWrite = new QPushButton("Write to editor");
     BtnWrite->setObjectName("BtnWrite");
     BtnWrite->setStatusTip("write the hexadecimal value to the editor");
+    // tight: the window is small
     auto* options = new QGroupBox("Conversion options");
-    (new QVBoxLayout(options))->addWidget(SelConvTyp);
+    auto* optionsLayout = new QVBoxLayout(options);
+    optionsLayout->setContentsMargins(4, 2, 4, 4);
+    optionsLayout->addWidget(SelConvTyp);
     auto* fields = new QGroupBox("Text fields");
-    auto* fieldsLayout = new QVBoxLayout(fields);
-    for (QWidget* control : std::initializer_list<QWidget*>{HexTxt, NumTxt, BtnWrite})
-        fieldsLayout->addWidget(control);
+    auto* fieldsLayout = new QGridLayout(fields);
+    fieldsLayout->setContentsMargins(4, 2, 4, 4);
+    fieldsLayout->setSpacing(4);
+    fieldsLayout->addWidget(HexTxt, 0, 0);
+    fieldsLayout->addWidget(NumTxt, 0, 1);
+    fieldsLayout->addWidget(BtnWrite, 1, 0, 1, 2);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 4);
+    layout->setSpacing(2);
     layout->addWidget(options);
     layout->addWidget(fields);
     layout->addStretch();

@@ -103,7 +103,9 @@ void TInterpreterWidgetForm::RefreshDataList() {
     // each cell is written once: a refresh per caret move repaints only what changed
     for (int row = 0; row < irRowCount; ++row)
         SetData(row, QString::fromStdString(texts[row]));
-    if (input.Count > 0 && input.SelCount >= 2) HashSelection(*editor, pos, input.SelCount);
+    // the selection where it lies: a row or everything selected leaves the caret where it was
+    if (input.Count > 0 && input.SelCount >= 2)
+        HashSelection(*editor, editor->SelStart(), input.SelCount);
 }
 
 void TInterpreterWidgetForm::HashSelection(TvgHexEditor& editor, int64_t pos, int64_t count) {

@@ -105,6 +105,17 @@ private slots:
         QVERIFY(!Form->Hashing());
     }
 
+    // A selection that does not start at the caret (a whole row, everything) is hashed where it
+    // lies, while the other rows read at the caret.
+    void checksumsCoverTheSelectionWhereverTheCaretIs() {
+        Show("123456789abc", 10);
+        Editor->SetSelStart(0);
+        Editor->SetSelCount(9);
+        ClickRefresh();
+        QCOMPARE(Data(irCrc32), QString("0x340BC6D9"));
+        QCOMPARE(Data(irUInt8), QString("98")); // "b"
+    }
+
     // A large selection shows "..." while the window goes on, then the values of every byte.
     void largeSelectionIsHashedBesideTheEventLoop() {
         const QByteArray bytes = LargeBytes();
