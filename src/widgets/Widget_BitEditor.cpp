@@ -30,7 +30,7 @@ TBitEditorWidgetForm::TBitEditorWidgetForm(THost host, QWidget* parent)
     Label1 = new QLabel;
     Label1->setObjectName("Label1");
     Label1->setStatusTip("new value as hexadecimal and integer");
-    Label1->setStyleSheet("QLabel { border: 1px dashed rgba(128, 128, 128, 128); padding: 2px; }");
+    Label1->setStyleSheet("QLabel { border: 1px dashed rgba(128, 128, 128, 128); padding: 1px; }");
     BtnRead = new QPushButton("Read");
     BtnRead->setObjectName("BtnRead");
     BtnWrite = new QPushButton("Write");
@@ -42,10 +42,15 @@ TBitEditorWidgetForm::TBitEditorWidgetForm(THost host, QWidget* parent)
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(Label1, 1);
     bottom->addWidget(BtnWrite);
+    // docked in a narrow area the texts may be cut, the buttons stay usable
+    Label1->setMinimumWidth(1);
+    for (QPushButton* button : {BtnRead, BtnWrite})
+        button->setFixedWidth(54);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 4);
     layout->addLayout(top);
     layout->addLayout(bottom);
+    layout->addStretch(); // a taller dock place leaves the controls together at the top
     BitField->installEventFilter(this);
     connect(BitField, &QLineEdit::textChanged, this, &TBitEditorWidgetForm::BitFieldChange);
     connect(BtnRead, &QPushButton::clicked, this, &TBitEditorWidgetForm::BtnReadClick);

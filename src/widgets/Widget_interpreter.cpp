@@ -29,8 +29,8 @@ QTableWidget* MakeGrid(QWidget* parent) {
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(21);
     grid->setColumnWidth(0, 60);
-    grid->setColumnWidth(1, 210);
-    grid->horizontalHeader()->setStretchLastSection(true);
+    // the values take the width there is: docked, the area is narrower than the window
+    grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setMouseTracking(true);
     QFont fixed("DejaVu Sans Mono");
