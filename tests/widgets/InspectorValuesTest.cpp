@@ -4,6 +4,7 @@
 #include "Checksums.h"
 #include "ConverterValues.h"
 #include "InterpreterRows.h"
+#include "OpcodeNames.h"
 #include "Widget_BitEditor.h"
 
 #include <QString>
@@ -131,6 +132,33 @@ TEST(InterpreterRows, NotANumberIsText) {
         EXPECT_EQ(int(rows[row].size()), width);
         EXPECT_NE(QString::fromStdString(rows[row]).toLower().indexOf("nan"), -1) << rows[row];
     }
+}
+
+TEST(OpcodeNames, TellingRows) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"00", "ADD"},
+        {"06", "PUSH"},
+        {"07", "POP"},
+        {"0F00", "LLDT/LTR/SLDT/STR/VERR/VERW"},
+        {"0F42", "CMOVB/CMOVC/CMOVNAE"},
+        {"90", "NOP/XCHG"},
+        {"C3", "RET"},
+        {"CC", "INT"},
+        {"CD", "INT"},
+        {"D9E8", "FLD1"},
+        {"F6", "DIV/IDIV/IMUL/MUL/NEG/NOT/TEST"},
+        {"FE", "DEC/INC"},
+        {"FF", "CALL/DEC/INC/JMP/PUSH"},
+        {"9BDBE2", "FCLEX"}, // keys no lookup of one or two bytes makes
+        {"D4 0A", "AAM"},
+    };
+    for (const auto& [key, names] : rows) {
+        const char* found = OpcodeNames(key);
+        ASSERT_NE(found, nullptr) << key;
+        EXPECT_STREQ(found, names) << key;
+    }
+    for (const char* key : {"9090", "0F", "0f42", "", "D4"})
+        EXPECT_EQ(OpcodeNames(key), nullptr) << key;
 }
 
 // --- checksums ---
