@@ -8,6 +8,8 @@
 #include "Widget_Converter.h"
 #include "Widget_Template.h"
 #include "Widget_interpreter.h"
+#include "vgDockArea.h"
+#include "vgDockableWidget.h"
 #include "vgHexEditor.h"
 
 #include <QAction>
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -137,6 +140,30 @@ private slots:
         QCOMPARE(interpreter->DataText(irUInt8), inspect ? QString("34") : interpreted);
         QCOMPARE(bits->BitField->text(), bitRead ? QString("00100010") : field);
         QCOMPARE(Main->CurrentDocument()->GetPos(), int64_t(2)); // read, not moved
+    }
+
+    // A value too long for its cell is read in the status label with the mouse over it.
+    void interpreterCellShowsItsTextAsHint() {
+        // docked: the hints of floating windows stay in their window
+        TTemplateWidgetForm* window = Main->WidgetWindow("ID_INTER");
+        window->Widget->SetAlign(vaTop);
+        Main->RightDockArea()->AddObject(window->Widget);
+        QVERIFY(Main->RightDockArea()->HasWidget("ID_INTER"));
+        auto* interpreter = qobject_cast<TInterpreterWidgetForm*>(Main->WidgetContent("ID_INTER"));
+        QVERIFY(interpreter);
+        QVERIFY(QTest::qWaitForWindowExposed(Main.get()));
+        Editor()->SetCaretPosition(0);
+        Editor()->SetSelCount(7);
+        QTest::mouseClick(interpreter->Button1, Qt::LeftButton);
+        QTableWidget* grid = interpreter->List;
+        const QString md5 = interpreter->DataText(irMd5);
+        QVERIFY(md5.startsWith("0x") && md5.size() == 34);
+        grid->scrollToItem(grid->item(irMd5, 1));
+        const QRect cell = grid->visualItemRect(grid->item(irMd5, 1));
+        QVERIFY(grid->viewport()->rect().contains(cell.center()));
+        QTest::mouseMove(grid->viewport(), cell.topLeft() + QPoint(3, 3));
+        QTest::mouseMove(grid->viewport(), cell.center());
+        QTRY_COMPARE(Main->LblHints()->text(), md5);
     }
 
     // Written over the caret byte whatever the insert mode, told, and taken back by one undo.
