@@ -434,6 +434,15 @@ bool TvgHexEditor::Guarded(const std::function<void()>& change) {
     return false;
 }
 
+bool TvgHexEditor::WriteBytesAt(int64_t pos, const QByteArray& bytes, bool insert) {
+    if (!FStream) return false;
+    const auto count = int32_t(bytes.size());
+    return Edit(pos, [&] {
+        return insert ? FStream->Insert(bytes.constData(), count, true)
+                      : FStream->Overwrite(bytes.constData(), count, true);
+    });
+}
+
 int32_t TvgHexEditor::WriteBytes(const QByteArray& bytes) {
     return FOverwriteMode ? FStream->Overwrite(bytes.constData(), int32_t(bytes.size()), true)
                           : FStream->Insert(bytes.constData(), int32_t(bytes.size()), true);

@@ -112,6 +112,9 @@ public:
     QByteArray CopySelectionAsText();
     QByteArray CutSelectionAsText();
     void PasteText(const QByteArray& text);
+    // Inserts or overwrites `bytes` at `pos`, journalled; false when the document refused them
+    // (told through OnEditRefused). Where the position ends depends on the stream kind.
+    bool WriteBytesAt(int64_t pos, const QByteArray& bytes, bool insert);
 
     // --- view states ---
     // The document's view (layout, caret, selection, markups, bookmarks, conversion) as a

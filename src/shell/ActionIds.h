@@ -40,6 +40,9 @@ inline constexpr char ActWidgetFind[] = "ActWidgetFind";
 inline constexpr char ActWidgetScripting[] = "ActWidgetScripting";
 inline constexpr char ActWidgetScreenSets[] = "ActWidgetScreenSets";
 inline constexpr char ActWidgetFormat[] = "ActWidgetFormat";
+inline constexpr char ActWidgetInterpret[] = "ActWidgetInterpret";
+inline constexpr char ActWidgetBitEditor[] = "ActWidgetBitEditor";
+inline constexpr char ActWidgetConverter[] = "ActWidgetConverter";
 inline constexpr char ActDefaultScreenSet[] = "ActDefaultScreenSet";
 
 } // namespace octaro

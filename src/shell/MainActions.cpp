@@ -52,6 +52,9 @@ const TActionSpec kActions[] = {
     {ActWidgetScripting, "Scripting", "Ctrl+Alt+F2", "", nullptr},
     {ActWidgetScreenSets, "Screen sets", "Ctrl+Alt+F5", "", nullptr},
     {ActWidgetFormat, "Editor formater", "Ctrl+Alt+F3", "", nullptr},
+    {ActWidgetInterpret, "Interpreter", "Alt+F5", "", nullptr},
+    {ActWidgetBitEditor, "Bit editor", "Alt+F12", "", nullptr},
+    {ActWidgetConverter, "Converter", "Ctrl+Alt+F6", "", nullptr},
     {ActDefaultScreenSet, "Load default screen set", "", "",
      &TMainForm::ActDefaultScreenSetExecute},
 };

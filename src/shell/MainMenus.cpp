@@ -34,8 +34,9 @@ const TMenuSpec kMenus[] = {
      "Windows",
      "Menu_Wins",
      307,
-     {ActWidgetEdit, ActWidgetFile, ActWidgetFind, ActWidgetDocs, ActWidgetScripting,
-      ActWidgetFormat, ActWidgetScreenSets, kSeparator, ActDefaultScreenSet}},
+     {ActWidgetEdit, ActWidgetFile, ActWidgetFind, ActWidgetInterpret, ActWidgetDocs,
+      ActWidgetBitEditor, ActWidgetScripting, ActWidgetFormat, ActWidgetScreenSets,
+      ActWidgetConverter, kSeparator, ActDefaultScreenSet}},
 };
 
 } // namespace

@@ -4,8 +4,8 @@
 #include "FileEditorCache.h"
 #include "Notifier.h"
 #include "StateStreams.h"
-#include "Translate.h"
 #include "StyleSheets.h"
+#include "Translate.h"
 #include "WaitLayer.h"
 #include "Widget_ScreenSets.h"
 #include "Widget_Scripting.h"
@@ -183,11 +183,13 @@ void TMainForm::CreateWidgets() {
         new TTemplateWidgetForm("ID_SCREEN", "Screen sets", screenSets, {240, 264}, true, this),
         new TTemplateWidgetForm("ID_FORMAT", "Editor fast options", FFormatForm, {212, 246}, true,
                                 this)};
+    CreateInspectorWidgets();
     const std::pair<const char*, const char*> commands[] = {
         {ActWidgetDocs, "ID_DOC"},         {ActWidgetEdit, "ID_EDIT"},
         {ActWidgetFile, "ID_FILE"},        {ActWidgetFind, "ID_FIND"},
         {ActWidgetScripting, "ID_SCRIPT"}, {ActWidgetScreenSets, "ID_SCREEN"},
-        {ActWidgetFormat, "ID_FORMAT"}};
+        {ActWidgetFormat, "ID_FORMAT"},    {ActWidgetInterpret, "ID_INTER"},
+        {ActWidgetBitEditor, "ID_BIT"},    {ActWidgetConverter, "ID_CONV"}};
     for (auto [action, id] : commands)
         connect(Action(action), &QAction::triggered, this, [this, id = QString(id)] {
             // a docked widget is already in sight
@@ -345,6 +347,7 @@ void TMainForm::Updater() {
                 .arg(document->HistoryLimit(), 4, 10, QChar('0')));
         WarnOfRecycling(*document);
     }
+    RefreshInspectors();
     UpdateActions();
 }
 

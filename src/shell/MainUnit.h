@@ -43,6 +43,8 @@ class TActionsWidgetForm;
 class TFindWidgetForm;
 class TRowFormaterWidgetForm;
 class TStyleSheets;
+class TInterpreterWidgetForm;
+class TBitEditorWidgetForm;
 
 class TMainForm : public QMainWindow, public TFindHost, public TScriptRunWatch {
     Q_OBJECT
@@ -209,6 +211,9 @@ private:
     void CreateCaptionBar();
     void CreateStatusLine();
     void CreateWidgets();
+    // the interpreter, the bit editor and the converter, and their refresh requests
+    void CreateInspectorWidgets();
+    void RefreshInspectors();
     QLineEdit* TextBoxTarget() const;
     // The object as a text box of one of the widget forms, else null.
     QLineEdit* OwnTextBox(QObject* object) const;
@@ -250,6 +255,10 @@ private:
     TActionsWidgetForm* FFileForm = nullptr;
     TFindWidgetForm* FFindForm = nullptr;
     TRowFormaterWidgetForm* FFormatForm = nullptr;
+    TInterpreterWidgetForm* FInterpreterForm = nullptr;
+    TBitEditorWidgetForm* FBitEditorForm = nullptr;
+    bool FRefreshInterpreter = false; // requested since the last tick
+    bool FRefreshBitEditor = false;
     std::unique_ptr<TFindCommands> FFindCommands;
     TOctaroOptions FOctaroOptions = kDefaultOctaroOptions;
     // for documents without a view of their own

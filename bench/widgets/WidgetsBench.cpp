@@ -1,0 +1,123 @@
+// Tool widget benchmarks: the interpreter's checksums of a 1 GiB selection of a memory document
+// against OpenSSL's MD5 alone over the same bytes, and an interpreter refresh without a selection
+// against one caret move of the editor. Each figure is a ratio of two sides timed alternately in
+// this run.
+#include "InterpreterRows.h"
+#include "StateStreams.h"
+#include "Widget_interpreter.h"
+#include "vgHexEditor.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <openssl/evp.h>
+#include <vector>
+
+using namespace octaro;
+
+namespace {
+
+constexpr int64_t kSelection = int64_t(1) << 30;
+
+double Seconds(const std::function<void()>& work) {
+    auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Median time of `repeat` runs of each side, the sides taking turns.
+std::pair<double, double> Alternate(int repeat, const std::function<void()>& a,
+                                    const std::function<void()>& b) {
+    std::vector<double> ta, tb;
+    for (int i = 0; i < repeat; ++i) {
+        ta.push_back(Seconds(a));
+        tb.push_back(Seconds(b));
+    }
+    std::sort(ta.begin(), ta.end());
+    std::sort(tb.begin(), tb.end());
+    return {ta[ta.size() / 2], tb[tb.size() / 2]};
+}
+
+void Check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "error: %s\n", what);
+        std::exit(1);
+    }
+}
+
+struct TInterpreterView {
+    TStateMemoryStream Document;
+    TvgHexEditor Editor;
+    TInterpreterWidgetForm Form{{[this] { return &Editor; }}};
+
+    explicit TInterpreterView(int64_t size) {
+        Document.SetSize(size);
+        uint8_t* bytes = Document.Memory();
+        for (int64_t i = 0; i < size; ++i)
+            bytes[i] = uint8_t(i * 2654435761u >> 13);
+        Document.SetPos(0);
+        Editor.resize(800, 600);
+        Editor.SetStream(&Document);
+    }
+};
+
+double ChecksumsVsMd5() {
+    TInterpreterView view(kSelection);
+    view.Editor.SetCaretPosition(0);
+    view.Editor.SetSelCount(int(kSelection));
+    Check(view.Editor.SelCount() == kSelection, "selection");
+    auto checksums = [&] {
+        view.Form.RefreshDataList();
+        while (view.Form.Hashing())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
+    std::string md5;
+    auto alone = [&] {
+        EVP_MD_CTX* context = EVP_MD_CTX_new();
+        EVP_DigestInit_ex(context, EVP_md5(), nullptr);
+        EVP_DigestUpdate(context, view.Document.Memory(), size_t(kSelection));
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        EVP_DigestFinal_ex(context, digest, &length);
+        EVP_MD_CTX_free(context);
+        md5 = "0x";
+        for (unsigned int i = 0; i < length; ++i) {
+            char pair[3];
+            std::snprintf(pair, sizeof pair, "%02X", digest[i]);
+            md5 += pair;
+        }
+    };
+    const auto [both, md5Only] = Alternate(3, checksums, alone);
+    Check(view.Form.DataText(irMd5).toStdString() == md5, "the same digest");
+    return both / md5Only;
+}
+
+double RefreshVsCaretMove() {
+    TInterpreterView view(int64_t(1) << 20);
+    constexpr int kSteps = 2000;
+    auto refresh = [&] {
+        for (int i = 0; i < kSteps; ++i)
+            view.Form.RefreshDataList();
+    };
+    auto moves = [&] {
+        for (int i = 0; i < kSteps; ++i)
+            view.Editor.SetCaretPosition((i * 4099) % (int64_t(1) << 20));
+    };
+    const auto [refreshes, caretMoves] = Alternate(5, refresh, moves);
+    Check(view.Form.DataText(irUInt8) != "N/A", "values shown");
+    return refreshes / caretMoves;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::printf("interp_checksums_1gib_vs_md5 %.3f\n", ChecksumsVsMd5());
+    std::fflush(stdout);
+    std::printf("interp_refresh_us_ratio %.3f\n", RefreshVsCaretMove());
+    return 0;
+}

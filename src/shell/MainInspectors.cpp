@@ -1,0 +1,58 @@
+// The tools that read the bytes at the caret: the data interpreter, the converter and the bit
+// editor, and their refresh after caret and selection changes.
+#include "MainUnit.h"
+#include "Widget_BitEditor.h"
+#include "Widget_Converter.h"
+#include "Widget_Template.h"
+#include "Widget_interpreter.h"
+#include "vgDockableWidget.h"
+#include "vgHexEditor.h"
+
+#include <algorithm>
+
+namespace octaro {
+
+namespace {
+
+// Puts `window` into the widget list before the widget `before`, at the end for none.
+void InsertBefore(std::vector<TTemplateWidgetForm*>& list, TTemplateWidgetForm* window,
+                  const char* before) {
+    auto at = std::find_if(list.begin(), list.end(), [before](TTemplateWidgetForm* w) {
+        return before && w->Widget->UniqueID() == before;
+    });
+    list.insert(at, window);
+}
+
+} // namespace
+
+void TMainForm::CreateInspectorWidgets() {
+    auto editor = [this] { return Editor1; };
+    FInterpreterForm = new TInterpreterWidgetForm({editor});
+    FBitEditorForm =
+        new TBitEditorWidgetForm({editor, [this](const QString& text) { Notify(text); }});
+    auto* converter = new TConverterWidgetForm({editor});
+    InsertBefore(FWidgets,
+                 new TTemplateWidgetForm("ID_INTER", "Data interpreter", FInterpreterForm,
+                                         {302, 408}, true, this),
+                 "ID_SCRIPT");
+    InsertBefore(
+        FWidgets,
+        new TTemplateWidgetForm("ID_BIT", "Bit editor", FBitEditorForm, {242, 107}, false, this),
+        "ID_SCRIPT");
+    InsertBefore(FWidgets,
+                 new TTemplateWidgetForm("ID_CONV", "Converter", converter, {259, 166}, true, this),
+                 nullptr);
+    // carried out on the next tick: a run of caret moves costs one refresh
+    for (auto signal : {&TvgHexEditor::OnPositionChange, &TvgHexEditor::OnSelectionChange})
+        connect(Editor1, signal, this, [this] {
+            FRefreshInterpreter |= bool(FOctaroOptions & oAutoInspect);
+            FRefreshBitEditor |= bool(FOctaroOptions & oAutoBitRead);
+        });
+}
+
+void TMainForm::RefreshInspectors() {
+    if (std::exchange(FRefreshInterpreter, false)) FInterpreterForm->RefreshDataList();
+    if (std::exchange(FRefreshBitEditor, false)) FBitEditorForm->BtnReadClick();
+}
+
+} // namespace octaro

@@ -1,0 +1,16 @@
+// A named text box with a clear button, its hint going to the status label.
+#pragma once
+
+#include <QLineEdit>
+
+namespace octaro {
+
+inline QLineEdit* ClearableField(const char* name, const char* hint) {
+    auto* field = new QLineEdit;
+    field->setObjectName(name);
+    field->setStatusTip(hint);
+    field->setClearButtonEnabled(true);
+    return field;
+}
+
+} // namespace octaro
