@@ -82,18 +82,26 @@ int32_t TStateMemoryStream::Delete(int32_t count, bool journal) {
     return count;
 }
 
+// the watcher of a load hears of it this often
+constexpr int64_t kLoadPiece = int64_t(32) << 20;
+
 template <class ReadFn>
 void TStateMemoryStream::LoadAll(int64_t size, ReadFn read) {
     // read straight into the block: no second copy of a large file
     FMemory.Resize(size_t(size));
     for (int64_t done = 0; done < size;) {
-        int64_t got = read(done, FMemory.Data() + done, size - done);
+        int64_t got = read(done, FMemory.Data() + done, std::min(size - done, kLoadPiece));
         if (got <= 0) {
             FMemory.Resize(size_t(done));
             FPosition = done;
             throw EFileStreamError("Stream read error");
         }
         done += got;
+        if (OnLoadProgress && !OnLoadProgress(done, size)) {
+            FMemory.Resize(0);
+            FPosition = 0;
+            throw ELoadCancelled("Load cancelled");
+        }
     }
     FPosition = size;
 }

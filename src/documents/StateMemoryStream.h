@@ -4,6 +4,8 @@
 #include "MemoryBlock.h"
 #include "StateStream.h"
 
+#include <functional>
+
 namespace octaro {
 
 class TStateMemoryStream : public TStateStream {
@@ -28,6 +30,10 @@ public:
     uint8_t ScriptStreamType() const override { return 1; }
 
     uint8_t* Memory() { return FMemory.Data(); }
+
+    // Told how much of a load is done; false stops it: the memory goes back and ELoadCancelled
+    // is raised.
+    std::function<bool(int64_t done, int64_t total)> OnLoadProgress;
     int64_t Position() const { return FPosition; }
 
 protected:

@@ -33,6 +33,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A load stopped by its watcher.
+class ELoadCancelled : public EFileStreamError {
+public:
+    using EFileStreamError::EFileStreamError;
+};
+
 // A plain stream over a file; raises EFileStreamError when the file cannot be opened.
 class TFileStream : public TStream {
 public:

@@ -1,8 +1,10 @@
 // Creating, opening, saving and closing documents.
+#include "LoadWatch.h"
 #include "MainUnit.h"
 #include "StateStreams.h"
 #include "Translate.h"
 #include "Widget_Template.h"
+#include "platform/AvailableMemory.h"
 #include "vgHexEditor.h"
 
 #include <QDesktopServices>
@@ -50,15 +52,31 @@ void TMainForm::ActOpenFileStandardExecute() {
 bool TMainForm::OpenFileInMemory(const QString& path) {
     if (FDocuments->IsOpen(path))
         Notify(QuotedName(path) + Tr("is already opened in another stream"));
+    const int64_t size = QFileInfo(path).size();
+    // refused before any byte moves: a load that fills memory freezes the whole machine
+    if (size > AvailableMemory()) return OfferDiskOpen(path);
     auto stream = std::make_unique<TStateMemoryStream>();
     try {
+        TLoadWatch watch(*this, *stream, size);
         stream->LoadFromFile(path.toStdString());
-    } catch (const std::exception&) { // unreadable, or more than memory holds
+    } catch (const ELoadCancelled&) {
+        Notify(Tr("loading cancelled"));
+        return false;
+    } catch (const std::bad_alloc&) {
+        return OfferDiskOpen(path);
+    } catch (const std::exception&) {
         ShowError(QuotedName(path) + Tr("has not been opened"));
         return false;
     }
     RegisterDocument(std::move(stream), path, dsOpenedFile);
     return true;
+}
+
+bool TMainForm::OfferDiskOpen(const QString& path) {
+    return ConfirmBox(QuotedName(path) +
+                      Tr("is larger than the memory available. Open it with \"Open file from "
+                         "disk...\" instead ?")) == TDialogs::Ok &&
+           OpenFileFromDiskStandard(path);
 }
 
 bool TMainForm::OpenFileFromDiskStandard(const QString& path) {

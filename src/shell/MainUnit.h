@@ -77,6 +77,8 @@ public:
     void RefreshDocLists();
     bool OpenFileInMemory(const QString& path);
     bool OpenFileFromDiskStandard(const QString& path);
+    // For a file memory cannot hold: asks to open it from disk instead, and does so.
+    bool OfferDiskOpen(const QString& path);
     // Files dropped on the editor: opened in memory, or from disk with oDragStreamDisk; only
     // with oDragFile, and only names of existing files.
     bool AcceptsDrop(const QMimeData* mime) const;

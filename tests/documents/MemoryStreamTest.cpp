@@ -1,6 +1,7 @@
 // What only a memory document does: clamped positions, plain writes that grow, its infos and
 // large loads straight into its block.
 #include "StreamKinds.h"
+#include "platform/AvailableMemory.h"
 
 #include <fstream>
 #include <sys/mman.h>
@@ -155,6 +156,56 @@ TEST(MemoryStream, AnInsertThatRunsOutOfMemoryLeavesNoJournalRow) {
         if (ReadAll(stream) != start) return 3;
         stream.Undo();
         return ReadAll(stream) == start ? 0 : 4;
+    });
+    EXPECT_EQ(status, 0);
+}
+
+// A watcher that stops a load gets no document back: the block is given up, and the stream is
+// empty as before.
+TEST(MemoryStream, ALoadStoppedByItsWatcherKeepsNothing) {
+    TTempDir dir;
+    const std::string path = dir.File("big.bin");
+    WriteFileBytes(path, RandomBytes(100 << 20, 4));
+    TStateMemoryStream stream;
+    std::vector<int64_t> heard;
+    stream.OnLoadProgress = [&heard](int64_t done, int64_t total) {
+        heard.push_back(done);
+        return total == (100 << 20) && heard.size() < 2;
+    };
+
+    EXPECT_THROW(stream.LoadFromFile(path), ELoadCancelled);
+
+    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_LT(heard[0], heard[1]);
+    EXPECT_EQ(stream.GetSize(), 0);
+    EXPECT_EQ(stream.GetPos(), 0);
+}
+
+// Under an address-space limit, the memory said to be available is what the limit leaves, and a
+// file larger than that is refused by the block before a byte is read.
+TEST(MemoryStream, TheAvailableMemoryFollowsTheProcessLimit) {
+#ifdef OCTARO_ASAN
+    GTEST_SKIP() << "the sanitizer's allocator does not run out of memory quietly";
+#endif
+    TTempDir dir;
+    const std::string path = dir.File("large.bin");
+    WriteFileBytes(path, {});
+    ASSERT_EQ(truncate(path.c_str(), int64_t(256) << 20), 0);
+    int status = InChildProcess([&path] {
+        const int64_t room = MappedBytes() + (64 << 20);
+        struct rlimit limit {
+            rlim_t(room), rlim_t(room)
+        };
+        setrlimit(RLIMIT_AS, &limit);
+        const int64_t available = AvailableMemory();
+        if (available <= 0 || available > (64 << 20)) return 1;
+        TStateMemoryStream stream;
+        try {
+            stream.LoadFromFile(path);
+            return 2;
+        } catch (const std::bad_alloc&) {
+        }
+        return stream.GetSize() == 0 ? 0 : 3;
     });
     EXPECT_EQ(status, 0);
 }

@@ -979,6 +979,52 @@ private slots:
         QVERIFY(!Main->WidgetWindow("ID_FIND")->isVisible());
     }
 
+    // Escape during a large load: no document, the wait gone, and the user told.
+    void escapeCancelsALargeLoad() {
+        const QString path = MakeFile("large.bin", QByteArray(96 << 20, '\x5A'));
+        QApplication::setActiveWindow(Main.get());
+        Main->OnProgress = [&] { QTest::keyClick(Main.get(), Qt::Key_Escape); };
+
+        QVERIFY(!Main->OpenFileInMemory(path));
+
+        QCOMPARE(Main->DocumentCount(), 0);
+        QVERIFY(!Main->findChild<QWidget*>("WaitLayer")->isVisible());
+        QCOMPARE(Main->Notifications.value(0), QString("loading cancelled"));
+        QCOMPARE(Dialogs->Errors, QStringList());
+        // a load left alone goes to its end
+        QVERIFY(Main->OpenFileInMemory(path));
+        QCOMPARE(Main->CurrentDocument()->GetSize(), qint64(96) << 20);
+    }
+
+    void aFileMemoryCannotHoldIsOfferedFromDisk_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("from-disk") << int(TDialogs::Ok);
+        QTest::newRow("not-at-all") << int(TDialogs::Cancel);
+    }
+    // A file larger than the memory available is refused before loading, with the offer to open
+    // it from disk.
+    void aFileMemoryCannotHoldIsOfferedFromDisk() {
+        QFETCH(int, answer);
+        const QString path = MakeFile("tera.bin", "x");
+        QVERIFY(QFile::resize(path, qint64(1) << 40)); // a hole of 1 TiB
+        Dialogs->Answers = {TDialogs::TAnswer(answer)};
+
+        const bool opened = Main->OpenFileInMemory(path);
+
+        QCOMPARE(Dialogs->Confirmations.size(), 1);
+        QVERIFY2(Dialogs->Confirmations[0].endsWith(
+                     "is larger than the memory available. Open it with \"Open file from "
+                     "disk...\" instead ?"),
+                 qPrintable(Dialogs->Confirmations[0]));
+        QCOMPARE(opened, answer == TDialogs::Ok);
+        QCOMPARE(Main->DocumentCount(), opened ? 1 : 0);
+        if (opened) {
+            QVERIFY(dynamic_cast<TStateFileStream*>(Main->CurrentDocument()));
+            QCOMPARE(Main->CurrentDocument()->GetSize(), qint64(1) << 40);
+        }
+        QFile::remove(path);
+    }
+
     void controlFFocusesTheFindBox_data() {
         QTest::addColumn<bool>("docked");
         QTest::newRow("docked") << true;

@@ -1,0 +1,31 @@
+// A large load into memory shows its progress in the wait layer, keeps the window painting and
+// stops on Escape; the rest of the input waits.
+#pragma once
+
+#include "LongOperationGuard.h"
+
+#include <QElapsedTimer>
+#include <cstdint>
+#include <optional>
+
+namespace octaro {
+
+class TMainForm;
+class TStateMemoryStream;
+
+class TLoadWatch {
+public:
+    // Watches loads of `size` bytes and more than a moment; smaller ones run unwatched.
+    TLoadWatch(TMainForm& main, TStateMemoryStream& stream, int64_t size);
+    ~TLoadWatch();
+    TLoadWatch(const TLoadWatch&) = delete;
+    TLoadWatch& operator=(const TLoadWatch&) = delete;
+
+private:
+    TMainForm& FMain;
+    TStateMemoryStream& FStream;
+    std::optional<TLongOperationGuard> FGuard;
+    QElapsedTimer FTick;
+};
+
+} // namespace octaro
