@@ -41,5 +41,6 @@ inline constexpr char ActWidgetScripting[] = "ActWidgetScripting";
 inline constexpr char ActWidgetScreenSets[] = "ActWidgetScreenSets";
 inline constexpr char ActWidgetFormat[] = "ActWidgetFormat";
 inline constexpr char ActDefaultScreenSet[] = "ActDefaultScreenSet";
+inline constexpr char ActWidgetCmp[] = "ActWidgetCmp";
 
 } // namespace octaro

@@ -53,6 +53,7 @@ const TActionSpec kActions[] = {
     {ActWidgetFormat, "Editor formater", "Ctrl+Alt+F3", "", nullptr},
     {ActDefaultScreenSet, "Load default screen set", "", "",
      &TMainForm::ActDefaultScreenSetExecute},
+    {ActWidgetCmp, "Comparator", "Alt+F7", "", nullptr},
 };
 
 } // namespace

@@ -33,7 +33,7 @@ const TMenuSpec kMenus[] = {
      "Windows",
      "Menu_Wins",
      307,
-     {ActWidgetEdit, ActWidgetFile, ActWidgetFind, ActWidgetDocs, ActWidgetScripting,
+     {ActWidgetEdit, ActWidgetFile, ActWidgetFind, ActWidgetDocs, ActWidgetCmp, ActWidgetScripting,
       ActWidgetFormat, ActWidgetScreenSets, kSeparator, ActDefaultScreenSet}},
 };
 

@@ -8,6 +8,7 @@
 #include "Widget_ScreenSets.h"
 #include "Widget_Scripting.h"
 #include "Widget_Template.h"
+#include "Widget_compare.h"
 #include "Widget_file.h"
 #include "Widget_find.h"
 #include "Widget_format.h"
@@ -176,6 +177,8 @@ void TMainForm::CreateWidgets() {
         new TTemplateWidgetForm("ID_EDIT", "Edition", edit, {208, 198}, true, this),
         new TTemplateWidgetForm("ID_FILE", "File", file, {240, 280}, true, this),
         new TTemplateWidgetForm("ID_FIND", "Find / Replace", find, {240, 367}, true, this),
+        new TTemplateWidgetForm("ID_COMP", "Comparator", CreateCompareForm(), {379, 488}, true,
+                                this),
         new TTemplateWidgetForm("ID_SCRIPT", "QUILLET Scripts", scripting, {257, 364}, true, this),
         new TTemplateWidgetForm("ID_SCREEN", "Screen sets", screenSets, {240, 264}, true, this),
         new TTemplateWidgetForm("ID_FORMAT", "Editor fast options", FFormatForm, {212, 246}, true,
@@ -184,7 +187,7 @@ void TMainForm::CreateWidgets() {
         {ActWidgetDocs, "ID_DOC"},         {ActWidgetEdit, "ID_EDIT"},
         {ActWidgetFile, "ID_FILE"},        {ActWidgetFind, "ID_FIND"},
         {ActWidgetScripting, "ID_SCRIPT"}, {ActWidgetScreenSets, "ID_SCREEN"},
-        {ActWidgetFormat, "ID_FORMAT"}};
+        {ActWidgetFormat, "ID_FORMAT"},    {ActWidgetCmp, "ID_COMP"}};
     for (auto [action, id] : commands)
         connect(Action(action), &QAction::triggered, this, [this, id = QString(id)] {
             // a docked widget is already in sight
@@ -243,6 +246,7 @@ void TMainForm::RefreshDocLists() {
         list->setItem(i, 1, new QTableWidgetItem(QString::fromStdString(infos.Description)));
     }
     if (CurrentIndex() >= 0) list->selectRow(CurrentIndex());
+    RefreshCompareDocuments();
 }
 
 // --- messages ------------------------------------------------------------------------------------

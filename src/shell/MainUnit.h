@@ -42,6 +42,7 @@ class TWaitLayer;
 class TActionsWidgetForm;
 class TFindWidgetForm;
 class TRowFormaterWidgetForm;
+class TCompareWidgetForm;
 
 class TMainForm : public QMainWindow, public TFindHost, public TScriptRunWatch {
     Q_OBJECT
@@ -197,6 +198,9 @@ private:
     void CreateCaptionBar();
     void CreateStatusLine();
     void CreateWidgets();
+    // --- inspecting tools ---
+    TCompareWidgetForm* CreateCompareForm();
+    void RefreshCompareDocuments();
     QLineEdit* TextBoxTarget() const;
     // The object as a text box of one of the widget forms, else null.
     QLineEdit* OwnTextBox(QObject* object) const;
@@ -237,6 +241,7 @@ private:
     TActionsWidgetForm* FFileForm = nullptr;
     TFindWidgetForm* FFindForm = nullptr;
     TRowFormaterWidgetForm* FFormatForm = nullptr;
+    TCompareWidgetForm* FCompareForm = nullptr;
     std::unique_ptr<TFindCommands> FFindCommands;
     TOctaroOptions FOctaroOptions = kDefaultOctaroOptions;
     // for documents without a view of their own

@@ -7,8 +7,10 @@
 #include "StateStream.h"
 #include "vgHexEditor.h"
 
+#include <QComboBox>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <deque>
 
 namespace octaro::test {
@@ -47,6 +49,14 @@ private:
 inline void UseFoldersIn(const QTemporaryDir& dir) {
     for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
         qputenv(name, dir.filePath(QString("env-") + name).toUtf8());
+}
+
+// Chooses a list's item with the keyboard, as a user does.
+inline void ChooseItem(QComboBox* list, int index) {
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
 }
 
 // The whole current document; its position is left at the caret.

@@ -1,0 +1,39 @@
+// The inspecting tool widgets of the main window: the comparator, wired to the documents, the
+// editor and the wait layer.
+#include "LongOperationGuard.h"
+#include "MainUnit.h"
+#include "StateStream.h"
+#include "Widget_compare.h"
+
+namespace octaro {
+
+TCompareWidgetForm* TMainForm::CreateCompareForm() {
+    // held from ShowWait to HideWait: the comparison pumps events, and nothing but Escape may
+    // reach the program meanwhile (a closed document would pull the bytes from under it)
+    auto guard = std::make_shared<std::unique_ptr<TLongOperationGuard>>();
+    FCompareForm =
+        new TCompareWidgetForm({[this] { return Editor1; },
+                                [this, guard](const QString& text) {
+                                    *guard = std::make_unique<TLongOperationGuard>();
+                                    ShowWait(text);
+                                },
+                                [this, guard] {
+                                    HideWait();
+                                    guard->reset();
+                                },
+                                [this](int64_t done, int64_t total) { WaitProgress(done, total); },
+                                [this] { return WaitCancelled(); }});
+    return FCompareForm;
+}
+
+void TMainForm::RefreshCompareDocuments() {
+    std::vector<TCompareWidgetForm::TDocumentEntry> entries;
+    for (int i = 0; i < DocumentCount(); ++i) {
+        TStateStreamInfos infos;
+        Document(i)->GetInfos(infos);
+        entries.push_back({QString::fromStdString(infos.FileName), Document(i)});
+    }
+    FCompareForm->SetDocuments(entries);
+}
+
+} // namespace octaro
