@@ -42,5 +42,6 @@ inline constexpr char ActWidgetScreenSets[] = "ActWidgetScreenSets";
 inline constexpr char ActWidgetFormat[] = "ActWidgetFormat";
 inline constexpr char ActDefaultScreenSet[] = "ActDefaultScreenSet";
 inline constexpr char ActWidgetCmp[] = "ActWidgetCmp";
+inline constexpr char ActWidgetHistory[] = "ActWidgetHistory";
 
 } // namespace octaro

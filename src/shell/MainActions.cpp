@@ -54,6 +54,7 @@ const TActionSpec kActions[] = {
     {ActDefaultScreenSet, "Load default screen set", "", "",
      &TMainForm::ActDefaultScreenSetExecute},
     {ActWidgetCmp, "Comparator", "Alt+F7", "", nullptr},
+    {ActWidgetHistory, "Undo history", "Alt+F11", "", nullptr},
 };
 
 } // namespace

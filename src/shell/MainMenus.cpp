@@ -33,8 +33,8 @@ const TMenuSpec kMenus[] = {
      "Windows",
      "Menu_Wins",
      307,
-     {ActWidgetEdit, ActWidgetFile, ActWidgetFind, ActWidgetDocs, ActWidgetCmp, ActWidgetScripting,
-      ActWidgetFormat, ActWidgetScreenSets, kSeparator, ActDefaultScreenSet}},
+     {ActWidgetEdit, ActWidgetFile, ActWidgetFind, ActWidgetDocs, ActWidgetCmp, ActWidgetHistory,
+      ActWidgetScripting, ActWidgetFormat, ActWidgetScreenSets, kSeparator, ActDefaultScreenSet}},
 };
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "Widget_ScreenSets.h"
 #include "Widget_Scripting.h"
 #include "Widget_Template.h"
-#include "Widget_compare.h"
 #include "Widget_file.h"
 #include "Widget_find.h"
 #include "Widget_format.h"
@@ -179,6 +178,8 @@ void TMainForm::CreateWidgets() {
         new TTemplateWidgetForm("ID_FIND", "Find / Replace", find, {240, 367}, true, this),
         new TTemplateWidgetForm("ID_COMP", "Comparator", CreateCompareForm(), {379, 488}, true,
                                 this),
+        new TTemplateWidgetForm("ID_HIST", "Changes history", CreateHistoryForm(), {472, 665}, true,
+                                this),
         new TTemplateWidgetForm("ID_SCRIPT", "QUILLET Scripts", scripting, {257, 364}, true, this),
         new TTemplateWidgetForm("ID_SCREEN", "Screen sets", screenSets, {240, 264}, true, this),
         new TTemplateWidgetForm("ID_FORMAT", "Editor fast options", FFormatForm, {212, 246}, true,
@@ -187,7 +188,8 @@ void TMainForm::CreateWidgets() {
         {ActWidgetDocs, "ID_DOC"},         {ActWidgetEdit, "ID_EDIT"},
         {ActWidgetFile, "ID_FILE"},        {ActWidgetFind, "ID_FIND"},
         {ActWidgetScripting, "ID_SCRIPT"}, {ActWidgetScreenSets, "ID_SCREEN"},
-        {ActWidgetFormat, "ID_FORMAT"},    {ActWidgetCmp, "ID_COMP"}};
+        {ActWidgetFormat, "ID_FORMAT"},    {ActWidgetCmp, "ID_COMP"},
+        {ActWidgetHistory, "ID_HIST"}};
     for (auto [action, id] : commands)
         connect(Action(action), &QAction::triggered, this, [this, id = QString(id)] {
             // a docked widget is already in sight
@@ -344,6 +346,7 @@ void TMainForm::Updater() {
                 .arg(document->HistoryLimit(), 4, 10, QChar('0')));
         WarnOfRecycling(*document);
     }
+    RunPendingToolRefreshes();
     UpdateActions();
 }
 

@@ -43,6 +43,7 @@ class TActionsWidgetForm;
 class TFindWidgetForm;
 class TRowFormaterWidgetForm;
 class TCompareWidgetForm;
+class THistoryWidgetForm;
 
 class TMainForm : public QMainWindow, public TFindHost, public TScriptRunWatch {
     Q_OBJECT
@@ -199,8 +200,11 @@ private:
     void CreateStatusLine();
     void CreateWidgets();
     // --- inspecting tools ---
-    TCompareWidgetForm* CreateCompareForm();
+    QWidget* CreateCompareForm();
     void RefreshCompareDocuments();
+    QWidget* CreateHistoryForm();
+    // The refreshes the editor's moves asked for, carried out once per update tick.
+    void RunPendingToolRefreshes();
     QLineEdit* TextBoxTarget() const;
     // The object as a text box of one of the widget forms, else null.
     QLineEdit* OwnTextBox(QObject* object) const;
@@ -242,6 +246,8 @@ private:
     TFindWidgetForm* FFindForm = nullptr;
     TRowFormaterWidgetForm* FFormatForm = nullptr;
     TCompareWidgetForm* FCompareForm = nullptr;
+    THistoryWidgetForm* FHistoryForm = nullptr;
+    bool FHistoryRefreshPending = false;
     std::unique_ptr<TFindCommands> FFindCommands;
     TOctaroOptions FOctaroOptions = kDefaultOctaroOptions;
     // for documents without a view of their own

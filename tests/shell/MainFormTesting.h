@@ -4,7 +4,7 @@
 
 #include "Dialogs.h"
 #include "MainUnit.h"
-#include "StateStream.h"
+#include "StateMemoryStream.h"
 #include "vgHexEditor.h"
 
 #include <QComboBox>
@@ -57,6 +57,16 @@ inline void ChooseItem(QComboBox* list, int index) {
     QTest::keyClick(list, Qt::Key_Home);
     for (int i = 0; i < index; ++i)
         QTest::keyClick(list, Qt::Key_Down);
+}
+
+// A memory document holding `bytes`, registered as generated data: it becomes the current one.
+inline TStateStream& AddMemoryDocument(TMainForm& main, const QByteArray& bytes,
+                                       const QString& name) {
+    auto stream = std::make_unique<TStateMemoryStream>();
+    stream->SetSize(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), stream->Memory());
+    main.RegisterDocument(std::move(stream), name, TMainForm::dsNoFile);
+    return *main.CurrentDocument();
 }
 
 // The whole current document; its position is left at the caret.

@@ -1152,9 +1152,9 @@ private slots:
              "Menu_Wins",
              307,
              {"Edition Alt+F2", "File actions Alt+F3", "Find/replace/goto Ctrl+F",
-              "Documents list Alt+F6", "Comparator Alt+F7", "Scripting Ctrl+Alt+F2",
-              "Editor formater Ctrl+Alt+F3", "Screen sets Ctrl+Alt+F5", "-",
-              "Load default screen set"}},
+              "Documents list Alt+F6", "Comparator Alt+F7", "Undo history Alt+F11",
+              "Scripting Ctrl+Alt+F2", "Editor formater Ctrl+Alt+F3", "Screen sets Ctrl+Alt+F5",
+              "-", "Load default screen set"}},
         };
         Main->UpdateActions();
         for (const auto& spec : menus) {

@@ -73,10 +73,7 @@ class CompareWidgetTest : public QObject {
     TCompareWidgetForm* Form = nullptr;
 
     void AddMemoryDocument(const QByteArray& bytes, const QString& name) {
-        auto stream = std::make_unique<TStateMemoryStream>();
-        stream->SetSize(bytes.size());
-        std::copy(bytes.begin(), bytes.end(), stream->Memory());
-        Main->RegisterDocument(std::move(stream), name, TMainForm::dsNoFile);
+        octaro::test::AddMemoryDocument(*Main, bytes, name);
     }
 
     // "<offset> <value 1> <value 2>" of each row
