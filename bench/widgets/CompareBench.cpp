@@ -1,40 +1,26 @@
 // The comparator against the plainest scan that could find the same places: two 1 GiB memory
-// documents differing in 1,000 places, compared through the documents' reads, against memcmp
-// over their memory with a byte loop where a stretch differs. The sides take turns in this run.
+// documents differing in 1,000 places, compared by the comparator as the widget runs it, against
+// memcmp over their memory with a byte loop where a stretch differs. The sides take turns in this
+// run.
+#include "BenchSides.h"
 #include "DocumentCompare.h"
 #include "StateMemoryStream.h"
 
 #include <QApplication>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <random>
 #include <set>
 #include <vector>
 
 using namespace octaro;
+using namespace octaro::bench;
 
 namespace {
 
 constexpr int64_t kSize = int64_t(1) << 30;
 constexpr int kDifferences = 1000;
 constexpr int64_t kStretch = 4096;
-
-double Seconds(const std::function<void()>& work) {
-    auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-void Check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "error: %s\n", what);
-        std::exit(1);
-    }
-}
 
 std::vector<int64_t> MemcmpScan(const uint8_t* a, const uint8_t* b, int64_t size) {
     std::vector<int64_t> found;
@@ -70,22 +56,18 @@ double CompareVsMemcmp() {
                                   : int64_t(random() % uint64_t(kSize)));
     for (int64_t at : places)
         second.Memory()[at] ^= 0x5A;
-    std::vector<double> ours, baseline;
-    std::vector<int64_t> expected, got;
-    for (int i = 0; i < 5; ++i) {
-        TCompareResults results;
-        ours.push_back(Seconds([&] {
+    TCompareResults results;
+    std::vector<int64_t> expected;
+    const double ratio = MedianRatio(
+        5,
+        [&] {
+            results.Clear();
             CompareDocuments(first, second, {0, kSize}, cmDifferent, results);
-        }));
-        baseline.push_back(
-            Seconds([&] { expected = MemcmpScan(first.Memory(), second.Memory(), kSize); }));
-        got = Rows(results);
-    }
+        },
+        [&] { expected = MemcmpScan(first.Memory(), second.Memory(), kSize); });
     Check(expected.size() == size_t(kDifferences), "the baseline finds every difference");
-    Check(got == expected, "both sides find the same places");
-    std::sort(ours.begin(), ours.end());
-    std::sort(baseline.begin(), baseline.end());
-    return ours[ours.size() / 2] / baseline[baseline.size() / 2];
+    Check(Rows(results) == expected, "both sides find the same places");
+    return ratio;
 }
 
 } // namespace

@@ -1,35 +1,19 @@
 // A refresh of the undo history list, painted, for a journal of 100,000 rows against one of 100
 // rows. The sides take turns in this run.
+#include "BenchSides.h"
 #include "StateMemoryStream.h"
 #include "Widget_history.h"
 #include "vgHexEditor.h"
 
 #include <QApplication>
 #include <QPushButton>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <functional>
 #include <memory>
-#include <vector>
 
 using namespace octaro;
+using namespace octaro::bench;
 
 namespace {
-
-double Seconds(const std::function<void()>& work) {
-    auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-void Check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "error: %s\n", what);
-        std::exit(1);
-    }
-}
 
 struct THistoryView {
     TStateMemoryStream Stream;
@@ -60,14 +44,8 @@ double RefreshRatio() {
     big.Refresh();
     small.Refresh();
     Check(big.Form->List->model()->rowCount() >= 100'000, "the long journal is listed");
-    std::vector<double> tb, ts;
-    for (int i = 0; i < 31; ++i) {
-        tb.push_back(Seconds([&] { big.Refresh(); }));
-        ts.push_back(Seconds([&] { small.Refresh(); }));
-    }
-    std::sort(tb.begin(), tb.end());
-    std::sort(ts.begin(), ts.end());
-    return tb[tb.size() / 2] / ts[ts.size() / 2];
+    return MedianRatio(
+        31, [&] { big.Refresh(); }, [&] { small.Refresh(); });
 }
 
 } // namespace
