@@ -31,7 +31,7 @@ QWidget* TMainForm::CreateCompareForm() {
     return FCompareForm;
 }
 
-void TMainForm::RefreshCompareDocuments() {
+void TMainForm::RefreshToolDocuments() {
     std::vector<TCompareWidgetForm::TDocumentEntry> entries;
     for (int i = 0; i < DocumentCount(); ++i) {
         TStateStreamInfos infos;
@@ -39,6 +39,8 @@ void TMainForm::RefreshCompareDocuments() {
         entries.push_back({QString::fromStdString(infos.FileName), Document(i)});
     }
     FCompareForm->SetDocuments(entries);
+    // without a document there is no journal to list, whatever the refresh option says
+    if (!CurrentDocument()) FHistoryForm->ClearList();
 }
 
 QWidget* TMainForm::CreateHistoryForm() {

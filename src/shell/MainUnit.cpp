@@ -248,7 +248,7 @@ void TMainForm::RefreshDocLists() {
         list->setItem(i, 1, new QTableWidgetItem(QString::fromStdString(infos.Description)));
     }
     if (CurrentIndex() >= 0) list->selectRow(CurrentIndex());
-    RefreshCompareDocuments();
+    RefreshToolDocuments();
 }
 
 // --- messages ------------------------------------------------------------------------------------

@@ -201,7 +201,8 @@ private:
     void CreateWidgets();
     // --- inspecting tools ---
     QWidget* CreateCompareForm();
-    void RefreshCompareDocuments();
+    // The comparator's document lists; the history emptied when no document is left.
+    void RefreshToolDocuments();
     QWidget* CreateHistoryForm();
     // The refreshes the editor's moves asked for, carried out once per update tick.
     void RunPendingToolRefreshes();

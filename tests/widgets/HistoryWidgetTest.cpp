@@ -278,6 +278,29 @@ private slots:
                  automatic ? Main->CurrentDocument()->UndoList().Count() : before);
     }
 
+    // Closing the last document empties the list, refreshed automatically or not.
+    void theLastClosedDocumentEmptiesTheList_data() {
+        QTest::addColumn<bool>("automatic");
+        QTest::newRow("automatic") << true;
+        QTest::newRow("by-hand") << false;
+    }
+    void theLastClosedDocumentEmptiesTheList() {
+        QFETCH(bool, automatic);
+        Main->SetOctaroOption(oAutoHistory, automatic);
+        TStateStream& stream = AddDocument(QByteArray(16, '\0'));
+        stream.SetPos(2);
+        stream.Overwrite("\x01", 1, true);
+        stream.Undo(); // nothing to ask about at the close
+        QTest::mouseClick(Form->BtnRefresh, Qt::LeftButton);
+        QCOMPARE(Form->List->model()->rowCount(), 2);
+        // action
+        Main->Action(ActClose)->trigger();
+        Main->Updater();
+        // check
+        QCOMPARE(Main->DocumentCount(), 0);
+        QCOMPARE(Form->List->model()->rowCount(), 0);
+    }
+
     // A refresh of 100,000 rows asks texts of the rows in sight only.
     void aLongJournalBuildsOnlyTheRowsInSight() {
         TStateStream& stream = AddDocument(QByteArray(4096, '\0'));
