@@ -5,6 +5,7 @@
 #include "Widget_history.h"
 #include "vgHexEditor.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QPushButton>
 #include <cstdio>
@@ -43,7 +44,7 @@ double RefreshRatio() {
     THistoryView big(100'000), small(100);
     big.Refresh();
     small.Refresh();
-    Check(big.Form->List->model()->rowCount() >= 100'000, "the long journal is listed");
+    Check(big.Form->List->Model()->rowCount() >= 100'000, "the long journal is listed");
     return MedianRatio(
         31, [&] { big.Refresh(); }, [&] { small.Refresh(); });
 }

@@ -41,7 +41,7 @@ TCompareWidgetForm::TCompareWidgetForm(THost host, QWidget* parent)
     setObjectName("CompareWidgetForm");
     List = Named(new TToolGrid, "List");
     FModel = new TCompareModel(this);
-    List->setModel(FModel);
+    List->SetModel(FModel);
     List->SetColumnWidths({100, 100, 100});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 4);
@@ -92,7 +92,7 @@ void TCompareWidgetForm::Connect() {
     connect(BtnFromSmallest, &QPushButton::clicked, this,
             &TCompareWidgetForm::BtnFromSmallestClick);
     connect(BtnCompare, &QPushButton::clicked, this, &TCompareWidgetForm::BtnCompareClick);
-    connect(List, &QAbstractItemView::doubleClicked, this, &TCompareWidgetForm::ListDblClick);
+    connect(List, &TToolGrid::RowDoubleClicked, this, &TCompareWidgetForm::ListDblClick);
 }
 
 void TCompareWidgetForm::SetDocuments(const std::vector<TDocumentEntry>& documents) {

@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -20,8 +19,8 @@ THistoryGrid::THistoryGrid(std::function<int()> currentRow, QWidget* parent)
 
 QRectF THistoryGrid::MarkRect() const {
     const int row = FCurrentRow();
-    if (!model() || row < 0 || row >= model()->rowCount()) return {};
-    const int top = rowViewportPosition(row);
+    if (!Model() || row < 0 || row >= Model()->rowCount()) return {};
+    const int top = VisualRect(row).top();
     if (top + kRowHeight < 0 || top > viewport()->height()) return {};
     return QRectF(3, top, viewport()->width() - 6, kRowHeight);
 }
@@ -44,14 +43,6 @@ void THistoryGrid::paintEvent(QPaintEvent* event) {
     painter.drawRoundedRect(mark.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 }
 
-void THistoryGrid::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        emit EnterPressed();
-        return;
-    }
-    TToolGrid::keyPressEvent(event);
-}
-
 THistoryWidgetForm::THistoryWidgetForm(std::function<TvgHexEditor*()> editor,
                                        QAbstractButton* btnDelete, QWidget* parent)
     : QWidget(parent), FEditor(std::move(editor)) {
@@ -62,7 +53,7 @@ THistoryWidgetForm::THistoryWidgetForm(std::function<TvgHexEditor*()> editor,
                  }),
                  "List");
     FModel = new THistoryModel([this] { return Document(); }, this);
-    List->setModel(FModel);
+    List->SetModel(FModel);
     List->SetColumnWidths({140, 100, 80, 120});
     BtnDelete = Named(btnDelete, "BtnDelete");
     BtnUndo = Named(new QPushButton(tr("Process undos to selected item")), "BtnUndo",
@@ -86,9 +77,8 @@ THistoryWidgetForm::THistoryWidgetForm(std::function<TvgHexEditor*()> editor,
     connect(BtnUndo, &QPushButton::clicked, this, [this] { WalkToSelectedRow(true, false); });
     connect(BtnRedo, &QPushButton::clicked, this, [this] { WalkToSelectedRow(false, true); });
     connect(BtnRefresh, &QPushButton::clicked, this, &THistoryWidgetForm::RefreshUndoList);
-    connect(List, &QAbstractItemView::doubleClicked, this,
-            [this] { WalkToSelectedRow(true, true); });
-    connect(List, &THistoryGrid::EnterPressed, this, [this] { WalkToSelectedRow(true, true); });
+    connect(List, &TToolGrid::RowDoubleClicked, this, [this] { WalkToSelectedRow(true, true); });
+    connect(List, &TToolGrid::EnterPressed, this, [this] { WalkToSelectedRow(true, true); });
 }
 
 TStateStream* THistoryWidgetForm::Document() const {
@@ -113,10 +103,8 @@ void THistoryWidgetForm::StoreListPosition() {
 }
 
 void THistoryWidgetForm::RestoreListPosition() {
-    // the grid lays out a reset model later: until then its scroll bars keep the old range
-    List->doItemsLayout();
     const int row = std::min(FListPosition.Row, FModel->rowCount() - 1);
-    if (row >= 0) List->selectRow(row);
+    if (row >= 0) List->SelectRow(row);
     List->horizontalScrollBar()->setValue(FListPosition.Horizontal);
     List->verticalScrollBar()->setValue(FListPosition.Vertical);
 }

@@ -16,7 +16,7 @@ class THistoryModel;
 class TStateStream;
 class TvgHexEditor;
 
-// The journal grid: draws the mark over the current row, and Enter acts as a double click.
+// The journal grid: draws the mark over the current row.
 class THistoryGrid : public TToolGrid {
     Q_OBJECT
 
@@ -26,12 +26,8 @@ public:
     // Where the mark is drawn in the viewport, empty when it is out of sight.
     QRectF MarkRect() const;
 
-signals:
-    void EnterPressed();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::function<int()> FCurrentRow;

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -42,6 +43,15 @@ public:
         if (auto hook = std::exchange(OnProgress, nullptr)) hook();
     }
 };
+
+int64_t ResidentBytes() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ')[0].toLongLong() * 1024;
+    return 0;
+}
 
 QByteArray Pattern(int size) {
     QByteArray bytes(size, '\0');
@@ -76,16 +86,17 @@ class CompareWidgetTest : public QObject {
         octaro::test::AddMemoryDocument(*Main, bytes, name);
     }
 
-    // "<offset> <value 1> <value 2>" of each row
+    // "<offset> <value 1> <value 2>" of a row
+    QString Rows(int row) const {
+        QStringList cells;
+        for (int column = 0; column < 3; ++column)
+            cells << Form->List->Model()->index(row, column).data().toString();
+        return cells.join(' ');
+    }
     QStringList Rows() const {
         QStringList rows;
-        const QAbstractItemModel* model = Form->List->model();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < 3; ++column)
-                cells << model->index(row, column).data().toString();
-            rows << cells.join(' ');
-        }
+        for (int row = 0; row < Form->List->Model()->rowCount(); ++row)
+            rows << Rows(row);
         return rows;
     }
 
@@ -100,7 +111,7 @@ class CompareWidgetTest : public QObject {
     }
 
     void DoubleClickRow(int row) {
-        const QRect cell = Form->List->visualRect(Form->List->model()->index(row, 0));
+        const QRect cell = Form->List->VisualRect(row);
         QTest::mouseClick(Form->List->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(Form->List->viewport(), Qt::LeftButton, {}, cell.center());
     }
@@ -233,6 +244,20 @@ private slots:
         QCOMPARE(Main->FocusedEditor()->SelCount(), selCount);
     }
 
+    // The text under the mouse pointer is the hint, also past the last row and column.
+    void theCellUnderThePointerIsTheHint() {
+        AddMemoryDocument(Pattern(40), "first");
+        AddMemoryDocument(WithChanges(Pattern(40), {6, 21}), "second");
+        Compare("0", "40", false);
+        QWidget* viewport = Form->List->viewport();
+        const QPoint inSecondRow = Form->List->VisualRect(1, 1).center();
+        // action, check
+        QTest::mouseMove(viewport, inSecondRow);
+        QCOMPARE(Main->LblHints()->text(), QString("40"));
+        QTest::mouseMove(viewport, QPoint(viewport->width() - 2, viewport->height() - 2));
+        QCOMPARE(Main->LblHints()->text(), QString("BF"));
+    }
+
     // Offsets past 4 GiB: more than 8 digits in the row, and the jump reaches them.
     void offsetsBeyondFourGiB() {
         constexpr int64_t size = (int64_t(4) << 30) + 64;
@@ -260,6 +285,34 @@ private slots:
         DoubleClickRow(0);
         QCOMPARE(Main->FocusedEditor()->CaretPosition(), changed);
         QCOMPARE(Main->FocusedEditor()->SelCount(), 1);
+    }
+
+    // Two equal 1 GiB files in equal-bytes mode: a row for every byte, with nothing kept per row.
+    void aRowPerByteOfTwoLargeFiles() {
+        constexpr int64_t size = int64_t(1) << 30;
+        for (const char* name : {"a.bin", "b.bin"}) {
+            const QString path = Dir.filePath(name);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(size)); // sparse: nothing is written
+            file.close();
+            Main->RegisterDocument(std::make_unique<TStateFileStream>(path.toStdString()), path,
+                                   TMainForm::dsNoFile);
+        }
+        const int64_t before = ResidentBytes();
+        // action
+        Compare("0", QString::number(size), true);
+        Form->List->setFocus();
+        QTest::keyClick(Form->List, Qt::Key_End);
+        Form->List->viewport()->grab();
+        // check
+        QCOMPARE(Form->List->Model()->rowCount(), int(size));
+        QVERIFY2(ResidentBytes() - before < 64 * MiB,
+                 qPrintable(QString::number(ResidentBytes() - before)));
+        QCOMPARE(Form->List->SelectedRow(), int(size - 1));
+        QCOMPARE(Rows(int(size - 1)), QString("0x3FFFFFFF 00 00"));
+        DoubleClickRow(int(size - 1));
+        QCOMPARE(Main->FocusedEditor()->CaretPosition(), size - 1);
     }
 
     void aClosedDocumentIsForgotten() {

@@ -58,20 +58,20 @@ class HistoryWidgetTest : public QObject {
     QStringList Row(int row) const {
         QStringList cells;
         for (int column = 0; column < 4; ++column)
-            cells << Form->List->model()->index(row, column).data().toString();
+            cells << Form->List->Model()->index(row, column).data().toString();
         return cells;
     }
 
     void SelectRow(int row) {
-        const QRect cell = Form->List->visualRect(Form->List->model()->index(row, 0));
+        const QRect cell = Form->List->VisualRect(row);
         QTest::mouseClick(Form->List->viewport(), Qt::LeftButton, {}, cell.center());
     }
 
     // Walks to `row` as the user asks for it: `input` is "buttons", "double-click" or "enter".
     void WalkTo(int row, const QString& input, bool towardsOlder) {
-        Form->List->scrollTo(Form->List->model()->index(row, 0));
+        Form->List->ScrollTo(row);
         SelectRow(row);
-        const QRect cell = Form->List->visualRect(Form->List->model()->index(row, 0));
+        const QRect cell = Form->List->VisualRect(row);
         if (input == "buttons")
             QTest::mouseClick(towardsOlder ? Form->BtnUndo : Form->BtnRedo, Qt::LeftButton);
         else if (input == "double-click")
@@ -127,17 +127,17 @@ private slots:
             {"overwritten a block", "0x0000000000000000", "2 byte(s)", "3412"},
             {"cursor position changed", "0x0000000000000000", "0 byte(s)", ""},
         };
-        QCOMPARE(Form->List->model()->rowCount(), expected.size());
+        QCOMPARE(Form->List->Model()->rowCount(), expected.size());
         for (int row = 0; row < expected.size(); ++row)
             QCOMPARE(Row(row), expected[row]);
-        QCOMPARE(Form->List->model()->headerData(2, Qt::Horizontal).toString(),
+        QCOMPARE(Form->List->Model()->headerData(2, Qt::Horizontal).toString(),
                  QString("byte size"));
     }
 
     void aBaseStateAloneIsOneMarkedRow() {
         AddDocument(QByteArray(8, '\x01'));
         QTest::mouseClick(Form->BtnRefresh, Qt::LeftButton);
-        QCOMPARE(Form->List->model()->rowCount(), 1);
+        QCOMPARE(Form->List->Model()->rowCount(), 1);
         QVERIFY(!Form->List->MarkRect().isEmpty());
         SelectRow(0);
         QTest::mouseClick(Form->BtnUndo, Qt::LeftButton);
@@ -163,15 +163,14 @@ private slots:
         }
         const QByteArray edited = Bytes(stream);
         QTest::mouseClick(Form->BtnRefresh, Qt::LeftButton);
-        const int base = Form->List->model()->rowCount() - 1;
+        const int base = Form->List->Model()->rowCount() - 1;
         QCOMPARE(base, 300);
         // action
         WalkTo(base, input, true);
         // check
         QCOMPARE(stream.HistoryIndex(), base);
         QCOMPARE(Bytes(stream), original);
-        QVERIFY(Form->List->MarkRect().intersects(
-            Form->List->visualRect(Form->List->model()->index(base, 0))));
+        QVERIFY(Form->List->MarkRect().intersects(Form->List->VisualRect(base)));
         // action: back to the newest
         WalkTo(0, input, false);
         // check
@@ -187,7 +186,7 @@ private slots:
             stream.Overwrite("\x01\x02", 1 + i % 2, true);
         }
         QTest::mouseClick(Form->BtnRefresh, Qt::LeftButton);
-        Form->List->scrollTo(Form->List->model()->index(250, 0));
+        Form->List->ScrollTo(250);
         SelectRow(250);
         const int scrolled = Form->List->verticalScrollBar()->value();
         QVERIFY(scrolled > 0);
@@ -247,9 +246,7 @@ private slots:
         Form->resize(472, 665);
         const QImage image = Form->List->viewport()->grab().toImage();
         const int x = Form->List->viewport()->width() - 8;
-        auto centre = [&](int row) {
-            return Form->List->visualRect(Form->List->model()->index(row, 0)).center().y();
-        };
+        auto centre = [&](int row) { return Form->List->VisualRect(row).center().y(); };
         // rows 0 and 2 have the same background: only the mark tells them apart
         QCOMPARE(stream.HistoryIndex(), 2);
         QVERIFY(image.pixel(x, centre(2)) != image.pixel(x, centre(0)));
@@ -266,15 +263,15 @@ private slots:
         Main->SetOctaroOption(oAutoHistory, automatic);
         AddDocument(QByteArray(16, '\0'));
         Main->Updater();
-        const int before = Form->List->model()->rowCount();
+        const int before = Form->List->Model()->rowCount();
         TvgHexEditor* editor = Main->FocusedEditor();
         editor->setFocus();
         // action
         QTest::keyClicks(editor, "ab");
         Main->Updater();
         // check
-        QCOMPARE(Form->List->model()->rowCount() > before, automatic);
-        QCOMPARE(Form->List->model()->rowCount(),
+        QCOMPARE(Form->List->Model()->rowCount() > before, automatic);
+        QCOMPARE(Form->List->Model()->rowCount(),
                  automatic ? Main->CurrentDocument()->UndoList().Count() : before);
     }
 
@@ -292,13 +289,13 @@ private slots:
         stream.Overwrite("\x01", 1, true);
         stream.Undo(); // nothing to ask about at the close
         QTest::mouseClick(Form->BtnRefresh, Qt::LeftButton);
-        QCOMPARE(Form->List->model()->rowCount(), 2);
+        QCOMPARE(Form->List->Model()->rowCount(), 2);
         // action
         Main->Action(ActClose)->trigger();
         Main->Updater();
         // check
         QCOMPARE(Main->DocumentCount(), 0);
-        QCOMPARE(Form->List->model()->rowCount(), 0);
+        QCOMPARE(Form->List->Model()->rowCount(), 0);
     }
 
     // A refresh of 100,000 rows asks texts of the rows in sight only.
@@ -310,8 +307,8 @@ private slots:
         for (int i = 0; i < 100'000; ++i)
             stream.SeekState(i % 2 ? 0 : 1000 + i % 1000, soBeginning, true);
         auto* proxy = new TCountingProxy(Form);
-        proxy->setSourceModel(Form->List->model());
-        Form->List->setModel(proxy);
+        proxy->setSourceModel(Form->List->Model());
+        Form->List->SetModel(proxy);
         Form->resize(472, 665);
         // action
         QTest::mouseClick(Form->BtnRefresh, Qt::LeftButton);
