@@ -8,7 +8,9 @@
 #include "vgCustomClasses.h"
 #include "vgHexEditor.h"
 
+#include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -132,6 +134,33 @@ private slots:
             QCOMPARE(Row(row), expected[row]);
         QCOMPARE(Form->List->Model()->headerData(2, Qt::Horizontal).toString(),
                  QString("byte size"));
+    }
+
+    // The column headers' hints, and the cell under the pointer, go to the status line.
+    void hintsFollowThePointer() {
+        TStateStream& stream = AddDocument(QByteArray(16, '\x11'));
+        stream.SetPos(4);
+        stream.Overwrite("\x01", 1, true);
+        QTest::mouseClick(Form->BtnRefresh, Qt::LeftButton);
+        QHeaderView* header = Form->List->Header();
+        const struct {
+            QWidget* Over;
+            QPoint At;
+            QString Hint;
+        } cases[] = {
+            {header->viewport(),
+             {header->sectionViewportPosition(2) + 5, 5},
+             "byte size of the saved data"},
+            {header->viewport(),
+             {header->sectionViewportPosition(3) + 5, 5},
+             "preview of the saved data"},
+            {Form->List->viewport(), Form->List->VisualRect(0, 3).center(), "11"},
+            {Form->List->viewport(), Form->List->VisualRect(0, 2).center(), "1 byte(s)"},
+        };
+        for (const auto& c : cases) {
+            QTest::mouseMove(c.Over, c.At);
+            QCOMPARE(Main->LblHints()->text(), c.Hint);
+        }
     }
 
     void aBaseStateAloneIsOneMarkedRow() {
