@@ -44,5 +44,7 @@ inline constexpr char ActWidgetInterpret[] = "ActWidgetInterpret";
 inline constexpr char ActWidgetBitEditor[] = "ActWidgetBitEditor";
 inline constexpr char ActWidgetConverter[] = "ActWidgetConverter";
 inline constexpr char ActDefaultScreenSet[] = "ActDefaultScreenSet";
+inline constexpr char ActWidgetCmp[] = "ActWidgetCmp";
+inline constexpr char ActWidgetHistory[] = "ActWidgetHistory";
 
 } // namespace octaro

@@ -57,6 +57,8 @@ const TActionSpec kActions[] = {
     {ActWidgetConverter, "Converter", "Ctrl+Alt+F6", "", nullptr},
     {ActDefaultScreenSet, "Load default screen set", "", "",
      &TMainForm::ActDefaultScreenSetExecute},
+    {ActWidgetCmp, "Comparator", "Alt+F7", "", nullptr},
+    {ActWidgetHistory, "Undo history", "Alt+F11", "", nullptr},
 };
 
 } // namespace

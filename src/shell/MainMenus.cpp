@@ -34,9 +34,9 @@ const TMenuSpec kMenus[] = {
      "Windows",
      "Menu_Wins",
      307,
-     {ActWidgetEdit, ActWidgetFile, ActWidgetFind, ActWidgetInterpret, ActWidgetDocs,
-      ActWidgetBitEditor, ActWidgetScripting, ActWidgetFormat, ActWidgetScreenSets,
-      ActWidgetConverter, kSeparator, ActDefaultScreenSet}},
+     {ActWidgetEdit, ActWidgetFile, ActWidgetFind, ActWidgetInterpret, ActWidgetDocs, ActWidgetCmp,
+      ActWidgetHistory, ActWidgetBitEditor, ActWidgetScripting, ActWidgetFormat,
+      ActWidgetScreenSets, ActWidgetConverter, kSeparator, ActDefaultScreenSet}},
 };
 
 } // namespace

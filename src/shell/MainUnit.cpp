@@ -179,6 +179,10 @@ void TMainForm::CreateWidgets() {
         new TTemplateWidgetForm("ID_EDIT", "Edition", edit, {208, 198}, true, this),
         new TTemplateWidgetForm("ID_FILE", "File", file, {240, 280}, true, this),
         new TTemplateWidgetForm("ID_FIND", "Find / Replace", find, {240, 367}, true, this),
+        new TTemplateWidgetForm("ID_COMP", "Comparator", CreateCompareForm(), {379, 488}, true,
+                                this),
+        new TTemplateWidgetForm("ID_HIST", "Changes history", CreateHistoryForm(), {472, 665}, true,
+                                this),
         new TTemplateWidgetForm("ID_SCRIPT", "QUILLET Scripts", scripting, {257, 364}, true, this),
         new TTemplateWidgetForm("ID_SCREEN", "Screen sets", screenSets, {240, 264}, true, this),
         new TTemplateWidgetForm("ID_FORMAT", "Editor fast options", FFormatForm, {212, 246}, true,
@@ -189,7 +193,8 @@ void TMainForm::CreateWidgets() {
         {ActWidgetFile, "ID_FILE"},        {ActWidgetFind, "ID_FIND"},
         {ActWidgetScripting, "ID_SCRIPT"}, {ActWidgetScreenSets, "ID_SCREEN"},
         {ActWidgetFormat, "ID_FORMAT"},    {ActWidgetInterpret, "ID_INTER"},
-        {ActWidgetBitEditor, "ID_BIT"},    {ActWidgetConverter, "ID_CONV"}};
+        {ActWidgetBitEditor, "ID_BIT"},    {ActWidgetConverter, "ID_CONV"},
+        {ActWidgetCmp, "ID_COMP"},         {ActWidgetHistory, "ID_HIST"}};
     for (auto [action, id] : commands)
         connect(Action(action), &QAction::triggered, this, [this, id = QString(id)] {
             // a docked widget is already in sight
@@ -249,6 +254,7 @@ void TMainForm::RefreshDocLists() {
         list->setItem(i, 1, new QTableWidgetItem(QString::fromStdString(infos.Description)));
     }
     if (CurrentIndex() >= 0) list->selectRow(CurrentIndex());
+    RefreshToolDocuments();
 }
 
 // --- messages ------------------------------------------------------------------------------------
@@ -348,6 +354,7 @@ void TMainForm::Updater() {
         WarnOfRecycling(*document);
     }
     RefreshInspectors();
+    RunPendingToolRefreshes();
     UpdateActions();
 }
 

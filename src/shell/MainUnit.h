@@ -45,6 +45,8 @@ class TRowFormaterWidgetForm;
 class TStyleSheets;
 class TInterpreterWidgetForm;
 class TBitEditorWidgetForm;
+class TCompareWidgetForm;
+class THistoryWidgetForm;
 
 class TMainForm : public QMainWindow, public TFindHost, public TScriptRunWatch {
     Q_OBJECT
@@ -216,6 +218,13 @@ private:
     // the interpreter, the bit editor and the converter, and their refresh requests
     void CreateInspectorWidgets();
     void RefreshInspectors();
+    // --- inspecting tools ---
+    QWidget* CreateCompareForm();
+    // The comparator's document lists; the history emptied when no document is left.
+    void RefreshToolDocuments();
+    QWidget* CreateHistoryForm();
+    // The refreshes the editor's moves asked for, carried out once per update tick.
+    void RunPendingToolRefreshes();
     QLineEdit* TextBoxTarget() const;
     // The object as a text box of one of the widget forms, else null.
     QLineEdit* OwnTextBox(QObject* object) const;
@@ -261,6 +270,9 @@ private:
     TBitEditorWidgetForm* FBitEditorForm = nullptr;
     bool FRefreshInterpreter = false; // requested since the last tick
     bool FRefreshBitEditor = false;
+    TCompareWidgetForm* FCompareForm = nullptr;
+    THistoryWidgetForm* FHistoryForm = nullptr;
+    bool FHistoryRefreshPending = false;
     std::unique_ptr<TFindCommands> FFindCommands;
     TOctaroOptions FOctaroOptions = kDefaultOctaroOptions;
     // for documents without a view of their own

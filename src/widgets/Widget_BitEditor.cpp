@@ -2,6 +2,7 @@
 
 #include "ClearableField.h"
 #include "StateStream.h"
+#include "Translate.h"
 #include "vgHexEditor.h"
 
 #include <QHBoxLayout>
@@ -93,7 +94,7 @@ void TBitEditorWidgetForm::BtnWriteClick() {
         editor->WriteBytesAt(pos, QByteArray(1, char(FNewValue)), /*insert=*/false);
     stream->SetPos(pos);
     editor->Repaint();
-    if (written) FHost.Notify("new data written");
+    if (written) FHost.Notify(Tr("new data written"));
 }
 
 } // namespace octaro

@@ -19,6 +19,7 @@
 #include <QtTest>
 
 using namespace octaro;
+using octaro::test::ChooseItem;
 using octaro::test::TScriptedDialogs;
 
 Q_DECLARE_METATYPE(THexLayout)
@@ -36,13 +37,6 @@ void TypeInto(QSpinBox* spin, const QString& text) {
 void ClickArrow(QSpinBox* spin, bool up) {
     const QPoint at(spin->width() - 5, up ? 4 : spin->height() - 4);
     QTest::mouseClick(spin, Qt::LeftButton, {}, at);
-}
-
-void ChooseItem(QComboBox* list, int index) {
-    list->setFocus();
-    QTest::keyClick(list, Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        QTest::keyClick(list, Qt::Key_Down);
 }
 
 bool SameLayout(const THexLayout& a, const THexLayout& b) {

@@ -4,9 +4,10 @@
 
 #include "Dialogs.h"
 #include "MainUnit.h"
-#include "StateStream.h"
+#include "StateMemoryStream.h"
 #include "vgHexEditor.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -60,6 +61,24 @@ inline void WriteAll(const QString& fileName, const QByteArray& bytes) {
     QFile file(fileName);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// Chooses a list's item with the keyboard, as a user does.
+inline void ChooseItem(QComboBox* list, int index) {
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+}
+
+// A memory document holding `bytes`, registered as generated data: it becomes the current one.
+inline TStateStream& AddMemoryDocument(TMainForm& main, const QByteArray& bytes,
+                                       const QString& name) {
+    auto stream = std::make_unique<TStateMemoryStream>();
+    stream->SetSize(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), stream->Memory());
+    main.RegisterDocument(std::move(stream), name, TMainForm::dsNoFile);
+    return *main.CurrentDocument();
 }
 
 // The whole current document; its position is left at the caret.

@@ -1220,9 +1220,10 @@ private slots:
              "Menu_Wins",
              307,
              {"Edition Alt+F2", "File actions Alt+F3", "Find/replace/goto Ctrl+F",
-              "Interpreter Alt+F5", "Documents list Alt+F6", "Bit editor Alt+F12",
-              "Scripting Ctrl+Alt+F2", "Editor formater Ctrl+Alt+F3", "Screen sets Ctrl+Alt+F5",
-              "Converter Ctrl+Alt+F6", "-", "Load default screen set"}},
+              "Interpreter Alt+F5", "Documents list Alt+F6", "Comparator Alt+F7",
+              "Undo history Alt+F11", "Bit editor Alt+F12", "Scripting Ctrl+Alt+F2",
+              "Editor formater Ctrl+Alt+F3", "Screen sets Ctrl+Alt+F5", "Converter Ctrl+Alt+F6",
+              "-", "Load default screen set"}},
         };
         Main->UpdateActions();
         for (const auto& spec : menus) {
