@@ -40,6 +40,7 @@ inline constexpr char ActWidgetFind[] = "ActWidgetFind";
 inline constexpr char ActWidgetScripting[] = "ActWidgetScripting";
 inline constexpr char ActWidgetScreenSets[] = "ActWidgetScreenSets";
 inline constexpr char ActWidgetFormat[] = "ActWidgetFormat";
+inline constexpr char ActWidgetOptions[] = "ActWidgetOptions";
 inline constexpr char ActDefaultScreenSet[] = "ActDefaultScreenSet";
 
 } // namespace octaro

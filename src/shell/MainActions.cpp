@@ -51,6 +51,7 @@ const TActionSpec kActions[] = {
     {ActWidgetScripting, "Scripting", "Ctrl+Alt+F2", "", nullptr},
     {ActWidgetScreenSets, "Screen sets", "Ctrl+Alt+F5", "", nullptr},
     {ActWidgetFormat, "Editor formater", "Ctrl+Alt+F3", "", nullptr},
+    {ActWidgetOptions, "Options", "Ctrl+Alt+F4", "", nullptr},
     {ActDefaultScreenSet, "Load default screen set", "", "",
      &TMainForm::ActDefaultScreenSetExecute},
 };

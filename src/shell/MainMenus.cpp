@@ -34,7 +34,7 @@ const TMenuSpec kMenus[] = {
      "Menu_Wins",
      307,
      {ActWidgetEdit, ActWidgetFile, ActWidgetFind, ActWidgetDocs, ActWidgetScripting,
-      ActWidgetFormat, ActWidgetScreenSets, kSeparator, ActDefaultScreenSet}},
+      ActWidgetFormat, ActWidgetScreenSets, ActWidgetOptions, kSeparator, ActDefaultScreenSet}},
 };
 
 } // namespace

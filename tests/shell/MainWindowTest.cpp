@@ -1153,7 +1153,7 @@ private slots:
              307,
              {"Edition Alt+F2", "File actions Alt+F3", "Find/replace/goto Ctrl+F",
               "Documents list Alt+F6", "Scripting Ctrl+Alt+F2", "Editor formater Ctrl+Alt+F3",
-              "Screen sets Ctrl+Alt+F5", "-", "Load default screen set"}},
+              "Screen sets Ctrl+Alt+F5", "Options Ctrl+Alt+F4", "-", "Load default screen set"}},
         };
         Main->UpdateActions();
         for (const auto& spec : menus) {
