@@ -8,10 +8,12 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScopedValueRollback>
 
 namespace octaro {
@@ -37,13 +39,19 @@ TBrushDesigner::TBrushDesigner(TvgHexEditor& editor, QWidget* parent)
     StyleBox->addItems({"Solid color", "Gradient"});
     TxtColor1 = Named(new QLineEdit, "TxtColor1");
     TxtColor2 = Named(new QLineEdit, "TxtColor2");
+    Preview = Named(new QFrame, "Preview");
+    Preview->setFrameShape(QFrame::Box);
+    Preview->setAutoFillBackground(true);
+    Preview->setMinimumHeight(48);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
     auto* form = new QFormLayout;
     form->addRow("Style", StyleBox);
-    form->addRow("Color", TxtColor1);
-    form->addRow("Gradient end", TxtColor2);
+    form->addRow("Color", ColorRow(TxtColor1));
+    form->addRow("Gradient end", ColorRow(TxtColor2));
     auto* right = new QVBoxLayout;
     right->addLayout(form);
+    right->addWidget(Preview);
     right->addStretch();
     right->addWidget(buttons);
     auto* layout = new QHBoxLayout(this);
@@ -57,6 +65,25 @@ TBrushDesigner::TBrushDesigner(TvgHexEditor& editor, QWidget* parent)
     BrushList->setCurrentRow(0);
 }
 
+QLayout* TBrushDesigner::ColorRow(QLineEdit* box) {
+    auto* pick = new QPushButton("...");
+    pick->setFixedWidth(28);
+    pick->setAutoDefault(false); // Enter in a colour box applies the colour, nothing more
+    connect(pick, &QPushButton::clicked, this, [this, box] {
+        if (PickColorInto(box)) ApplyBrush();
+    });
+    auto* row = new QHBoxLayout;
+    row->addWidget(box, 1);
+    row->addWidget(pick);
+    return row;
+}
+
+void TBrushDesigner::ShowPreview(const QBrush& brush) {
+    QPalette palette = Preview->palette();
+    palette.setBrush(QPalette::Window, brush);
+    Preview->setPalette(palette);
+}
+
 void TBrushDesigner::ShowBrush() {
     const int row = BrushList->currentRow();
     if (row < 0) return;
@@ -68,6 +95,7 @@ void TBrushDesigner::ShowBrush() {
     TxtColor1->setText(ColorText(graded ? gradient->stops().first().second : brush.color()));
     TxtColor2->setText(graded ? ColorText(gradient->stops().last().second) : QString());
     TxtColor2->setEnabled(graded);
+    ShowPreview(brush);
 }
 
 void TBrushDesigner::ApplyBrush() {
@@ -85,6 +113,7 @@ void TBrushDesigner::ApplyBrush() {
         brush = QBrush(gradient);
     }
     FEditor.setProperty(BrushNames[row], brush);
+    ShowPreview(brush);
 }
 
 } // namespace octaro

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QFrame;
 class QLineEdit;
 class QListWidget;
 
@@ -25,10 +26,13 @@ public:
     QComboBox* StyleBox; // "Solid color", "Gradient"
     QLineEdit* TxtColor1;
     QLineEdit* TxtColor2; // the gradient's bottom colour
+    QFrame* Preview;      // filled with the brush
 
 private:
+    QLayout* ColorRow(QLineEdit* box);
     void ShowBrush();
     void ApplyBrush();
+    void ShowPreview(const QBrush& brush);
 
     TvgHexEditor& FEditor;
     bool FShowing = false;

@@ -9,7 +9,6 @@
 #include "vgHexEditor.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -204,11 +203,7 @@ void TOptionsEditorPage::ColorPanel1Change() {
 }
 
 void TOptionsEditorPage::BtnPickColorClick() {
-    const QColor color = QColorDialog::getColor(TextColor(ColorPanel1->text()), this, {},
-                                                QColorDialog::ShowAlphaChannel);
-    if (!color.isValid()) return;
-    ColorPanel1->setText(ColorText(color));
-    ColorPanel1Change();
+    if (PickColorInto(ColorPanel1)) ColorPanel1Change();
 }
 
 void TOptionsEditorPage::BtnBrushesClick() {

@@ -124,6 +124,18 @@ class OptionsWidgetTest : public QObject {
         QTRY_VERIFY(!list->viewport()->findChild<QLineEdit*>("ShortcutEdit"));
     }
 
+    void DriveBrushDesigner(TBrushDesigner& designer) {
+        QCOMPARE(designer.windowTitle(), QString("Brush Designer"));
+        ClickItem(designer.BrushList, "BackBrushHex");
+        TypeInto(designer.TxtColor1, "#FF112233");
+        QCOMPARE(Editor()->BackBrushHex().color(), QColor::fromRgba(0xFF112233));
+        ClickItem(designer.BrushList, "ForeBrushText");
+        TypeInto(designer.TxtColor1, "white");
+        designer.StyleBox->setFocus();
+        QTest::keyClick(designer.StyleBox, Qt::Key_Down); // "Gradient"
+        TypeInto(designer.TxtColor2, "#FF0000FF");
+    }
+
 private slots:
     void initTestCase() { test::UseFoldersIn(Dir); }
     void init() {
@@ -451,25 +463,23 @@ private slots:
         Show();
         Category("Editor visual");
         bool seen = false;
-        QTimer::singleShot(0, this, [&] {
+        // the designer is modal: it is driven from inside its own loop, and always closed
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
             auto* designer = qobject_cast<TBrushDesigner*>(QApplication::activeModalWidget());
             if (!designer) return;
+            poll.stop();
             seen = true;
-            QCOMPARE(designer->windowTitle(), QString("Brush Designer"));
-            ClickItem(designer->BrushList, "BackBrushHex");
-            TypeInto(designer->TxtColor1, "#FF112233");
-            QCOMPARE(Editor()->BackBrushHex().color(), QColor::fromRgba(0xFF112233));
-            ClickItem(designer->BrushList, "ForeBrushText");
-            designer->StyleBox->setFocus();
-            QTest::keyClick(designer->StyleBox, Qt::Key_Down); // "Gradient"
-            TypeInto(designer->TxtColor2, "#FF0000FF");
-            const QGradient* gradient = Editor()->ForeBrushText().gradient();
-            QVERIFY(gradient);
-            QCOMPARE(gradient->stops().last().second, QColor::fromRgba(0xFF0000FF));
+            DriveBrushDesigner(*designer);
             designer->reject();
         });
+        poll.start(10);
         Click(Form->EditorPage->BtnBrushes);
         QVERIFY(seen);
+        const QGradient* gradient = Editor()->ForeBrushText().gradient();
+        QVERIFY(gradient);
+        QCOMPARE(gradient->stops().first().second, QColor::fromRgba(0xFFFFFFFF));
+        QCOMPARE(gradient->stops().last().second, QColor::fromRgba(0xFF0000FF));
     }
 
     // Enter or the mouse leaving the box sets the external editor; a missing program is
