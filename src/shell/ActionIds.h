@@ -43,6 +43,7 @@ inline constexpr char ActWidgetFormat[] = "ActWidgetFormat";
 inline constexpr char ActWidgetInterpret[] = "ActWidgetInterpret";
 inline constexpr char ActWidgetBitEditor[] = "ActWidgetBitEditor";
 inline constexpr char ActWidgetConverter[] = "ActWidgetConverter";
+inline constexpr char ActWidgetOptions[] = "ActWidgetOptions";
 inline constexpr char ActDefaultScreenSet[] = "ActDefaultScreenSet";
 inline constexpr char ActWidgetCmp[] = "ActWidgetCmp";
 inline constexpr char ActWidgetHistory[] = "ActWidgetHistory";

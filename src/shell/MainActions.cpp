@@ -55,6 +55,7 @@ const TActionSpec kActions[] = {
     {ActWidgetInterpret, "Interpreter", "Alt+F5", "", nullptr},
     {ActWidgetBitEditor, "Bit editor", "Alt+F12", "", nullptr},
     {ActWidgetConverter, "Converter", "Ctrl+Alt+F6", "", nullptr},
+    {ActWidgetOptions, "Options", "Ctrl+Alt+F4", "", nullptr},
     {ActDefaultScreenSet, "Load default screen set", "", "",
      &TMainForm::ActDefaultScreenSetExecute},
     {ActWidgetCmp, "Comparator", "Alt+F7", "", nullptr},

@@ -36,7 +36,7 @@ const TMenuSpec kMenus[] = {
      307,
      {ActWidgetEdit, ActWidgetFile, ActWidgetFind, ActWidgetInterpret, ActWidgetDocs, ActWidgetCmp,
       ActWidgetHistory, ActWidgetBitEditor, ActWidgetScripting, ActWidgetFormat,
-      ActWidgetScreenSets, ActWidgetConverter, kSeparator, ActDefaultScreenSet}},
+      ActWidgetScreenSets, ActWidgetConverter, ActWidgetOptions, kSeparator, ActDefaultScreenSet}},
 };
 
 } // namespace

@@ -71,6 +71,7 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
     CreateStatusLine();
     FKeyboardReader = MakeKeyboardReader();
     CreateWidgets();
+    CreateOptionsWidget();
     CreateRecentMenus();
     CreateCaptionBar();
     FNotifier = new TNotifier(Editor1);

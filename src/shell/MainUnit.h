@@ -47,6 +47,8 @@ class TInterpreterWidgetForm;
 class TBitEditorWidgetForm;
 class TCompareWidgetForm;
 class THistoryWidgetForm;
+class TFocusGlow;
+class TOptionsWidgetForm;
 
 class TMainForm : public QMainWindow, public TFindHost, public TScriptRunWatch {
     Q_OBJECT
@@ -116,7 +118,8 @@ public:
 
     // --- options ---
     TOctaroOptions OctaroOptions() const { return FOctaroOptions; }
-    void SetOctaroOptions(TOctaroOptions options) { FOctaroOptions = options; }
+    // A set that differs from the current one brings every option effect with it.
+    void SetOctaroOptions(TOctaroOptions options);
     // One option switched as its check box switches it, with the option's effects.
     void SetOctaroOption(TOctaroOption option, bool on);
     int CommonHistoryLimit() const { return FDocuments->HistoryLimit(); }
@@ -138,6 +141,18 @@ public:
     // Switches the whole application to the style of that number (also to the current one:
     // the editor's colours go back to the style's scheme); the docked widgets stay as they are.
     void ApplyVisualStyle(int index);
+
+    // --- option effects and the options widget ---
+    void SetWidgetAnimState(bool on);
+    void SetControlsFocusEffectState(bool on);
+    void SetWidgetOnTopState(bool on);
+    void SetAnimatedCarets(bool on);
+    TFocusGlow* FocusGlow() const { return FFocusGlow; }
+    TTemplateWidgetForm* OptionsWindow() const { return FOptionsWindow; }
+    TOptionsWidgetForm* OptionsForm() const { return FOptionsForm; }
+    void ActWidgetOptionsExecute();
+    // The platform's open-file dialog, or the tests' answer; empty when cancelled.
+    QString AskOpenFileName(const QString& caption);
 
     // --- commands ---
     // The action of an id of ActionIds.h.
@@ -225,6 +240,10 @@ private:
     QWidget* CreateHistoryForm();
     // The refreshes the editor's moves asked for, carried out once per update tick.
     void RunPendingToolRefreshes();
+    void CreateOptionsWidget();
+    void ApplyOptionEffects();
+    // the main window, the widget windows and the options window
+    QList<QWidget*> OurWindows() const;
     QLineEdit* TextBoxTarget() const;
     // The object as a text box of one of the widget forms, else null.
     QLineEdit* OwnTextBox(QObject* object) const;
@@ -292,6 +311,11 @@ private:
     std::unique_ptr<TScriptDialogs> FScriptDialogs;
     std::unique_ptr<TOctaroScriptHost> FScriptHost;
     TNotifier* FNotifier = nullptr;
+    // the options widget is modal and not dockable: it stays out of the widget list
+    TOptionsWidgetForm* FOptionsForm = nullptr;
+    TTemplateWidgetForm* FOptionsWindow = nullptr;
+    TFocusGlow* FFocusGlow = nullptr;
+    int FPlatformFlashTime = -1; // the caret blink before the option first stopped it
     TWaitLayer* FWaitLayer = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include "OptionLimits.h"
 #include "ShortCutText.h"
 #include "VisualStyles.h"
+#include "Widget_Options.h"
 
 #include <QAction>
 
@@ -124,8 +125,10 @@ void TOctaroPersistence::AfterLoad() {
     layout.PaneMargin = 10.0f;
     FOwner.SetDefaultLayout(layout);
     // the options' sliders snap and clamp: the values in force are theirs
-    FOwner.SetHistoryLimit(HistoryLimitSlider.Snap(FHistoryLimit));
-    FOwner.SetGroupThresh(GroupThreshSlider.Snap(FGroupThresh));
+    FOwner.SetHistoryLimit(int(SnapToSlider(HistoryLimitRange, FHistoryLimit)));
+    FOwner.SetGroupThresh(int(SnapToSlider(GroupThreshRange, FGroupThresh)));
+    if (TOptionsWidgetForm* options = FOwner.OptionsForm())
+        options->SetHistorySliders(FOwner.CommonHistoryLimit(), FOwner.CommonGroupThresh());
     ApplyOptions({{oPurgeHistoryOnSave, FAutoPurge},
                   {oWidgetOnTop, FAlwaysOnTop},
                   {oWidgetAnim, FAnimateCollapsing},

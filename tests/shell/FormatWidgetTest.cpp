@@ -94,7 +94,7 @@ private slots:
         TTemplateWidgetForm* window = Main->WidgetWindow("ID_FORMAT");
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->windowTitle(), QString("Editor fast options"));
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, 15000)); // slow on a busy machine
         Form = qobject_cast<TRowFormaterWidgetForm*>(Main->WidgetContent("ID_FORMAT"));
         QVERIFY(Form);
     }

@@ -1223,7 +1223,7 @@ private slots:
               "Interpreter Alt+F5", "Documents list Alt+F6", "Comparator Alt+F7",
               "Undo history Alt+F11", "Bit editor Alt+F12", "Scripting Ctrl+Alt+F2",
               "Editor formater Ctrl+Alt+F3", "Screen sets Ctrl+Alt+F5", "Converter Ctrl+Alt+F6",
-              "-", "Load default screen set"}},
+              "Options Ctrl+Alt+F4", "-", "Load default screen set"}},
         };
         Main->UpdateActions();
         for (const auto& spec : menus) {
