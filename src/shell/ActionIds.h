@@ -44,5 +44,9 @@ inline constexpr char ActWidgetInterpret[] = "ActWidgetInterpret";
 inline constexpr char ActWidgetBitEditor[] = "ActWidgetBitEditor";
 inline constexpr char ActWidgetConverter[] = "ActWidgetConverter";
 inline constexpr char ActDefaultScreenSet[] = "ActDefaultScreenSet";
+// the document openers
+inline constexpr char ActWidgetMemData[] = "ActWidgetMemData";
+inline constexpr char ActWidgetFileOpen[] = "ActWidgetFileOpen";
+inline constexpr char ActWidgetDisk[] = "ActWidgetDisk";
 
 } // namespace octaro

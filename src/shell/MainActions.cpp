@@ -57,6 +57,9 @@ const TActionSpec kActions[] = {
     {ActWidgetConverter, "Converter", "Ctrl+Alt+F6", "", nullptr},
     {ActDefaultScreenSet, "Load default screen set", "", "",
      &TMainForm::ActDefaultScreenSetExecute},
+    {ActWidgetMemData, "Memory data generator", "Alt+F8", "", nullptr},
+    {ActWidgetFileOpen, "Advanced file opener", "Alt+F9", "", nullptr},
+    {ActWidgetDisk, "Disk opener", "Alt+F10", "", nullptr},
 };
 
 } // namespace
@@ -77,10 +80,6 @@ void TMainForm::CreateActions() {
         addAction(action);
         FActions.insert(spec.Name, action);
     }
-    // they show the memory data generator, the advanced file opener and the disk opener, which
-    // the widget list does not hold: out of sight, the commands cannot be run
-    for (const char* name : {ActNewMemory, ActOpenFileAdvanced, ActOpenDisk})
-        FActions[name]->setVisible(false);
 }
 
 void TMainForm::UpdateActions() {

@@ -35,8 +35,8 @@ const TMenuSpec kMenus[] = {
      "Menu_Wins",
      307,
      {ActWidgetEdit, ActWidgetFile, ActWidgetFind, ActWidgetInterpret, ActWidgetDocs,
-      ActWidgetBitEditor, ActWidgetScripting, ActWidgetFormat, ActWidgetScreenSets,
-      ActWidgetConverter, kSeparator, ActDefaultScreenSet}},
+      ActWidgetMemData, ActWidgetFileOpen, ActWidgetDisk, ActWidgetBitEditor, ActWidgetScripting,
+      ActWidgetFormat, ActWidgetScreenSets, ActWidgetConverter, kSeparator, ActDefaultScreenSet}},
 };
 
 } // namespace
