@@ -319,6 +319,45 @@ private slots:
         QVERIFY(Dialogs->Confirmations.isEmpty());
         QCOMPARE(test::DocumentBytes(*Main), QByteArray(8 * 4096, '\x33'));
     }
+
+    void volumesThatCannotBeOpenedAreReported_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("vanished-read-only") << "gone.img" << true;
+        QTest::newRow("vanished-writable") << "gone.img" << false;
+        QTest::newRow("a-folder") << "folder" << true;
+    }
+    void volumesThatCannotBeOpenedAreReported() {
+        QFETCH(QString, name);
+        QFETCH(bool, readOnly);
+        QDir(Dir.path()).mkdir("folder");
+        const QString path = Dir.filePath(name);
+        QVERIFY(!Main->OpenVolume(path, readOnly, 512));
+        QCOMPARE(Main->DocumentCount(), 0);
+        QVERIFY(Dialogs->Confirmations.isEmpty()); // nothing to confirm on what cannot open
+        QVERIFY2(LastError().startsWith(QuotedName(path) + "has not been opened"),
+                 qPrintable(LastError()));
+    }
+
+    // A mounted device cannot be locked for writing: it opens read-only at once, says why, and
+    // never asks to write.
+    void aMountedDeviceOpensReadOnly() {
+        const int probe = ::open("/dev/loop0", O_RDONLY);
+        if (probe < 0) QSKIP("no readable /dev/loop0 on this machine");
+        ::close(probe);
+        const QString mounts = MakeFile("mounts", "/dev/loop0 /mnt/test ext4 rw 0 0\n");
+        TBlockDeviceSources sources;
+        sources.Mounts = mounts.toStdString();
+        Main->SetBlockDeviceSources(sources);
+        QVERIFY(Main->OpenVolume("/dev/loop0", false));
+        QVERIFY(Dialogs->Confirmations.isEmpty());
+        TStateStreamInfos infos;
+        Main->CurrentDocument()->GetInfos(infos);
+        QVERIFY(infos.Flag);
+        QCOMPARE(Main->LastNotification(),
+                 QuotedName("/dev/loop0") +
+                     "is mounted: opened read-only, a mounted volume cannot be locked for writing");
+    }
 };
 
 QTEST_MAIN(OpenerWidgetsTest)
