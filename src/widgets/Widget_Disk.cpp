@@ -36,17 +36,18 @@ TDiskWidgetForm::TDiskWidgetForm(THost host, QWidget* parent)
     BtnImage = new QPushButton("Open image...");
     BtnImage->setObjectName("BtnImage");
     BtnImage->setStatusTip("open a disk image file for raw edition");
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ChkReadOnly, 1);
-    buttons->addWidget(BtnOpen);
-    auto* more = new QHBoxLayout;
-    more->addWidget(BtnRefresh);
-    more->addWidget(BtnImage);
-    auto* layout = new QVBoxLayout(this);
+    // the buttons beside the list: the form is short, the list keeps its rows
+    auto* left = new QVBoxLayout;
+    left->addWidget(ListDisk, 1);
+    left->addWidget(ChkReadOnly);
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {BtnOpen, BtnRefresh, BtnImage})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 4);
-    layout->addWidget(ListDisk, 1);
+    layout->addLayout(left, 1);
     layout->addLayout(buttons);
-    layout->addLayout(more);
     connect(ListDisk, &QListWidget::currentRowChanged, this, &TDiskWidgetForm::ListDiskChange);
     connect(ListDisk, &QListWidget::itemDoubleClicked, this, &TDiskWidgetForm::BtnOpenClick);
     connect(BtnOpen, &QPushButton::clicked, this, &TDiskWidgetForm::BtnOpenClick);
