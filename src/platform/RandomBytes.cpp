@@ -5,6 +5,10 @@
 #include <chrono>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace octaro {
 
 namespace {
@@ -76,7 +80,7 @@ constexpr size_t kWordsBytes = TXoshiroLanes::kLanes * sizeof(uint64_t);
 // The lanes fill vector registers where the processor has wide ones; the choice is made once,
 // when the program loads.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define OCTARO_WIDE_VECTORS [[gnu::target_clones("avx2", "default")]]
+#define OCTARO_WIDE_VECTORS [[gnu::target_clones("avx512f", "avx2", "default")]]
 #else
 #define OCTARO_WIDE_VECTORS
 #endif
@@ -97,22 +101,46 @@ OCTARO_WIDE_VECTORS void GenerateBlock(TXoshiroLanes& state, uint8_t* block, siz
     state = generator;
 }
 
+// Copies whole 16-byte pieces past the caches: a large document would only push the rest of
+// the program out of them, and memory is not read first to be overwritten.
+void StreamCopy(uint8_t* to, const uint8_t* from, size_t size) {
+#if defined(__SSE2__)
+    if (reinterpret_cast<uintptr_t>(to) % 16 == 0 && size % 16 == 0) {
+        for (size_t at = 0; at < size; at += 16)
+            _mm_stream_si128(reinterpret_cast<__m128i*>(to + at),
+                             _mm_load_si128(reinterpret_cast<const __m128i*>(from + at)));
+        return;
+    }
+#endif
+    std::memcpy(to, from, size);
+}
+
 } // namespace
 
 void FillRandomBytes(uint8_t* data, size_t count, uint64_t seed) {
     TXoshiroLanes generator(seed);
     TByteSource redraws(~seed * 0xD1B54A32D192ED03ull);
-    // block by block, so that the search for 255s reads what is still in the cache
-    constexpr size_t kBlock = 1024;
-    for (size_t start = 0; start < count; start += kBlock) {
-        uint8_t* block = data + start;
-        const size_t size = std::min(kBlock, count - start);
-        GenerateBlock(generator, block, size);
+    // made in a small buffer that stays in the cache, searched there for 255s, then stored
+    constexpr size_t kBlock = 4096;
+    alignas(64) uint8_t buffer[kBlock];
+    size_t start = 0;
+    auto fill = [&](size_t size) {
+        GenerateBlock(generator, buffer, size);
         // a 255 is redrawn on its own: every byte stays uniform over the 255 others
-        for (uint8_t *at = block, *end = block + size;
+        for (uint8_t *at = buffer, *end = buffer + size;
              (at = static_cast<uint8_t*>(std::memchr(at, 0xFF, size_t(end - at))));)
             *at++ = redraws.NextBelow255();
-    }
+        StreamCopy(data + start, buffer, size);
+        start += size;
+    };
+    // the first piece up to a 16-byte boundary, so that the others can be streamed
+    if (const size_t head = (16 - reinterpret_cast<uintptr_t>(data) % 16) % 16; head > 0)
+        fill(std::min(head, count));
+    while (start < count)
+        fill(std::min(kBlock, count - start));
+#if defined(__SSE2__)
+    _mm_sfence(); // streamed stores are seen in order with the ones after
+#endif
 }
 
 uint64_t ClockSeed() {

@@ -11,17 +11,20 @@ namespace octaro {
 namespace {
 
 TEST(RandomBytes, FillsExactlyTheCountWithBytesBelow255) {
-    // lengths around the eight-byte steps the generator takes, and a large one
-    for (size_t count : {size_t(0), size_t(1), size_t(7), size_t(8), size_t(9), size_t(15),
-                         size_t(16), size_t(4099), size_t(1) << 20}) {
-        SCOPED_TRACE(count);
-        std::vector<uint8_t> buffer(count + 16, 0xFF); // 255: what no filled byte may be
-        FillRandomBytes(buffer.data(), count, 12345);
-        EXPECT_TRUE(std::none_of(buffer.begin(), buffer.begin() + count,
-                                 [](uint8_t b) { return b == 0xFF; }));
-        EXPECT_TRUE(
-            std::all_of(buffer.begin() + count, buffer.end(), [](uint8_t b) { return b == 0xFF; }));
-    }
+    // lengths around the steps the generator takes, a large one, and starts on and off the
+    // 16-byte boundaries the stores are made on
+    auto is255 = [](uint8_t b) { return b == 0xFF; };
+    for (size_t offset : {0, 1, 15})
+        for (size_t count : {size_t(0), size_t(1), size_t(7), size_t(8), size_t(9), size_t(15),
+                             size_t(16), size_t(4099), size_t(1) << 20}) {
+            SCOPED_TRACE(testing::Message() << "offset " << offset << ", count " << count);
+            std::vector<uint8_t> buffer(offset + count + 16, 0xFF); // what no filled byte may be
+            FillRandomBytes(buffer.data() + offset, count, 12345);
+            const auto begin = buffer.begin() + ptrdiff_t(offset), end = begin + ptrdiff_t(count);
+            EXPECT_TRUE(std::all_of(buffer.begin(), begin, is255));
+            EXPECT_TRUE(std::none_of(begin, end, is255));
+            EXPECT_TRUE(std::all_of(end, buffer.end(), is255));
+        }
 }
 
 TEST(RandomBytes, AllValuesBelow255AreEquallyLikely) {
