@@ -236,6 +236,17 @@ private slots:
         QVERIFY(form->BtnOpen->isEnabled());
     }
 
+    void selectFileNamesTheChosenFile() {
+        const QString path = MakeFile("chosen.bin", "x");
+        auto* form = Content<TFileopenWidgetForm>("ID_FILEOP");
+        Dialogs->FileNames = {path};
+        Click(form->BtnSelect);
+        QCOMPARE(form->TxtFile->text(), path);
+        QVERIFY(form->BtnOpen->isEnabled());
+        Click(form->BtnSelect); // cancelled: the name stays
+        QCOMPARE(form->TxtFile->text(), path);
+    }
+
     void filesThatCannotBeOpenedAreReported_data() {
         QTest::addColumn<QString>("failure");
         QTest::newRow("deleted-after-naming") << "deleted";
