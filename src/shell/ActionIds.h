@@ -47,5 +47,9 @@ inline constexpr char ActWidgetOptions[] = "ActWidgetOptions";
 inline constexpr char ActDefaultScreenSet[] = "ActDefaultScreenSet";
 inline constexpr char ActWidgetCmp[] = "ActWidgetCmp";
 inline constexpr char ActWidgetHistory[] = "ActWidgetHistory";
+// the document openers
+inline constexpr char ActWidgetMemData[] = "ActWidgetMemData";
+inline constexpr char ActWidgetFileOpen[] = "ActWidgetFileOpen";
+inline constexpr char ActWidgetDisk[] = "ActWidgetDisk";
 
 } // namespace octaro

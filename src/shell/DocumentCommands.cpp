@@ -5,6 +5,8 @@
 #include "Translate.h"
 #include "Widget_Template.h"
 #include "platform/AvailableMemory.h"
+#include "platform/BlockDevices.h"
+#include "platform/Volume.h"
 #include "vgHexEditor.h"
 
 #include <QDesktopServices>
@@ -92,6 +94,20 @@ bool TMainForm::OpenFileFromDiskStandard(const QString& path) {
 }
 
 bool TMainForm::OpenVolume(const QString& drive, bool readOnly, uint32_t imageClusterSize) {
+    // a device gone from the list, or one the user may not read, makes no empty document
+    int openError = 0;
+    if (QFileInfo(drive).isDir() || !OpenVolumeForRead(drive.toStdString(), &openError).IsValid()) {
+        ShowError(
+            QuotedName(drive) + Tr("has not been opened") +
+            (openError ? ": " + QString::fromStdString(FileErrorText(openError)) : QString()));
+        return false;
+    }
+    // the volume lock refuses every write-back while the device is mounted
+    if (!readOnly && !MountPointsOf(drive.toStdString(), FDeviceSources.Mounts).empty()) {
+        readOnly = true;
+        Notify(QuotedName(drive) +
+               Tr("is mounted: opened read-only, a mounted volume cannot be locked for writing"));
+    }
     if (!readOnly && ConfirmBox(Tr("changes will be directly written to the disk. After a "
                                    "while,changes might be not reversibles")) == TDialogs::Cancel)
         return false;

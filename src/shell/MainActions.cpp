@@ -60,6 +60,9 @@ const TActionSpec kActions[] = {
      &TMainForm::ActDefaultScreenSetExecute},
     {ActWidgetCmp, "Comparator", "Alt+F7", "", nullptr},
     {ActWidgetHistory, "Undo history", "Alt+F11", "", nullptr},
+    {ActWidgetMemData, "Memory data generator", "Alt+F8", "", nullptr},
+    {ActWidgetFileOpen, "Advanced file opener", "Alt+F9", "", nullptr},
+    {ActWidgetDisk, "Disk opener", "Alt+F10", "", nullptr},
 };
 
 } // namespace
@@ -80,10 +83,6 @@ void TMainForm::CreateActions() {
         addAction(action);
         FActions.insert(spec.Name, action);
     }
-    // they show the memory data generator, the advanced file opener and the disk opener, which
-    // the widget list does not hold: out of sight, the commands cannot be run
-    for (const char* name : {ActNewMemory, ActOpenFileAdvanced, ActOpenDisk})
-        FActions[name]->setVisible(false);
 }
 
 void TMainForm::UpdateActions() {

@@ -35,8 +35,9 @@ const TMenuSpec kMenus[] = {
      "Menu_Wins",
      307,
      {ActWidgetEdit, ActWidgetFile, ActWidgetFind, ActWidgetInterpret, ActWidgetDocs, ActWidgetCmp,
-      ActWidgetHistory, ActWidgetBitEditor, ActWidgetScripting, ActWidgetFormat,
-      ActWidgetScreenSets, ActWidgetConverter, ActWidgetOptions, kSeparator, ActDefaultScreenSet}},
+      ActWidgetHistory, ActWidgetMemData, ActWidgetFileOpen, ActWidgetDisk, ActWidgetBitEditor,
+      ActWidgetScripting, ActWidgetFormat, ActWidgetScreenSets, ActWidgetConverter,
+      ActWidgetOptions, kSeparator, ActDefaultScreenSet}},
 };
 
 } // namespace

@@ -189,13 +189,17 @@ void TMainForm::CreateWidgets() {
         new TTemplateWidgetForm("ID_FORMAT", "Editor fast options", FFormatForm, {212, 246}, true,
                                 this)};
     CreateInspectorWidgets();
+    CreateOpenerWidgets();
     const std::pair<const char*, const char*> commands[] = {
         {ActWidgetDocs, "ID_DOC"},         {ActWidgetEdit, "ID_EDIT"},
         {ActWidgetFile, "ID_FILE"},        {ActWidgetFind, "ID_FIND"},
         {ActWidgetScripting, "ID_SCRIPT"}, {ActWidgetScreenSets, "ID_SCREEN"},
         {ActWidgetFormat, "ID_FORMAT"},    {ActWidgetInterpret, "ID_INTER"},
         {ActWidgetBitEditor, "ID_BIT"},    {ActWidgetConverter, "ID_CONV"},
-        {ActWidgetCmp, "ID_COMP"},         {ActWidgetHistory, "ID_HIST"}};
+        {ActWidgetCmp, "ID_COMP"},         {ActWidgetHistory, "ID_HIST"},
+        {ActWidgetMemData, "ID_MEMDT"},    {ActNewMemory, "ID_MEMDT"},
+        {ActWidgetFileOpen, "ID_FILEOP"},  {ActOpenFileAdvanced, "ID_FILEOP"},
+        {ActWidgetDisk, "ID_DISK"},        {ActOpenDisk, "ID_DISK"}};
     for (auto [action, id] : commands)
         connect(Action(action), &QAction::triggered, this, [this, id = QString(id)] {
             // a docked widget is already in sight

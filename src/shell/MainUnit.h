@@ -14,6 +14,7 @@
 #include "Main_CommonTypes.h"
 #include "OctaroScriptHost.h"
 #include "SearchStruct.h"
+#include "platform/BlockDevices.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -89,6 +90,10 @@ public:
     void DropFiles(const QMimeData* mime);
     // A block device, or a disk image with the given cluster size.
     bool OpenVolume(const QString& drive, bool readOnly, uint32_t imageClusterSize = 0);
+    // A file opened in place with the given access and share masks.
+    bool OpenFileWithModes(const QString& path, uint32_t access, uint32_t shareMode);
+    // Where the disk opener lists the devices and volumes learn whether they are mounted.
+    void SetBlockDeviceSources(const TBlockDeviceSources& sources) { FDeviceSources = sources; }
 
     // --- messages ---
     void Notify(const QString& text) override;
@@ -244,6 +249,8 @@ private:
     void ApplyOptionEffects();
     // the main window, the widget windows and the options window
     QList<QWidget*> OurWindows() const;
+    // the memory data generator, the advanced file opener and the disk opener
+    void CreateOpenerWidgets();
     QLineEdit* TextBoxTarget() const;
     // The object as a text box of one of the widget forms, else null.
     QLineEdit* OwnTextBox(QObject* object) const;
@@ -259,6 +266,7 @@ private:
 
     TvgHexEditor* Editor1 = nullptr;
     std::unique_ptr<TDialogs> FDialogs;
+    TBlockDeviceSources FDeviceSources;
     std::unique_ptr<TDocumentView> FDocumentView; // the editor
     std::unique_ptr<TDocumentList> FDocuments;
     QMap<QString, QAction*> FActions;

@@ -1,0 +1,32 @@
+// Timing for the benchmarks: two sides run in turns in one process, each side's median kept, so
+// that a busy machine slows both alike and the ratio stays meaningful.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace octaro::bench {
+
+inline double Seconds(const std::function<void()>& work) {
+    auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Median time of `repeat` runs of each side, the sides taking turns.
+inline std::pair<double, double> Alternate(int repeat, const std::function<void()>& a,
+                                           const std::function<void()>& b) {
+    std::vector<double> ta, tb;
+    for (int i = 0; i < repeat; ++i) {
+        ta.push_back(Seconds(a));
+        tb.push_back(Seconds(b));
+    }
+    std::sort(ta.begin(), ta.end());
+    std::sort(tb.begin(), tb.end());
+    return {ta[ta.size() / 2], tb[tb.size() / 2]};
+}
+
+} // namespace octaro::bench
