@@ -33,6 +33,7 @@ inline constexpr char ActFindNext[] = "ActFindNext";
 inline constexpr char ActReplaceNext[] = "ActReplaceNext";
 
 // tool widgets and screen sets
+inline constexpr char ActWidgetBook[] = "ActWidgetBook";
 inline constexpr char ActWidgetFile[] = "ActWidgetFile";
 inline constexpr char ActWidgetEdit[] = "ActWidgetEdit";
 inline constexpr char ActWidgetDocs[] = "ActWidgetDocs";

@@ -45,6 +45,7 @@ const TActionSpec kActions[] = {
     {ActSelAll, "Select all", "Ctrl+A", "", &TMainForm::ActSelAllExecute},
     {ActFindNext, "Find next", "F3", "find next record", nullptr},
     {ActReplaceNext, "Replace next", "Ctrl+Alt+F", "replace next record", nullptr},
+    {ActWidgetBook, "Bookmarks", "Alt+F1", "", nullptr},
     {ActWidgetFile, "File actions", "Alt+F3", "", nullptr},
     {ActWidgetEdit, "Edition", "Alt+F2", "", nullptr},
     {ActWidgetDocs, "Documents list", "Alt+F6", "", nullptr},

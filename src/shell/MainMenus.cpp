@@ -34,7 +34,7 @@ const TMenuSpec kMenus[] = {
      "Windows",
      "Menu_Wins",
      307,
-     {ActWidgetEdit, ActWidgetFile, ActWidgetFind, ActWidgetInterpret, ActWidgetDocs,
+     {ActWidgetBook, ActWidgetEdit, ActWidgetFile, ActWidgetFind, ActWidgetInterpret, ActWidgetDocs,
       ActWidgetBitEditor, ActWidgetScripting, ActWidgetFormat, ActWidgetScreenSets,
       ActWidgetConverter, kSeparator, ActDefaultScreenSet}},
 };

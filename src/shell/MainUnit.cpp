@@ -184,12 +184,14 @@ void TMainForm::CreateWidgets() {
         new TTemplateWidgetForm("ID_FORMAT", "Editor fast options", FFormatForm, {212, 246}, true,
                                 this)};
     CreateInspectorWidgets();
+    CreateToolWidgets();
     const std::pair<const char*, const char*> commands[] = {
         {ActWidgetDocs, "ID_DOC"},         {ActWidgetEdit, "ID_EDIT"},
         {ActWidgetFile, "ID_FILE"},        {ActWidgetFind, "ID_FIND"},
         {ActWidgetScripting, "ID_SCRIPT"}, {ActWidgetScreenSets, "ID_SCREEN"},
         {ActWidgetFormat, "ID_FORMAT"},    {ActWidgetInterpret, "ID_INTER"},
-        {ActWidgetBitEditor, "ID_BIT"},    {ActWidgetConverter, "ID_CONV"}};
+        {ActWidgetBitEditor, "ID_BIT"},    {ActWidgetConverter, "ID_CONV"},
+        {ActWidgetBook, "ID_BOOK"}};
     for (auto [action, id] : commands)
         connect(Action(action), &QAction::triggered, this, [this, id = QString(id)] {
             // a docked widget is already in sight

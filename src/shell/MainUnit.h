@@ -213,6 +213,9 @@ private:
     void CreateWidgets();
     // the interpreter, the bit editor and the converter, and their refresh requests
     void CreateInspectorWidgets();
+    void CreateToolWidgets();
+    // Puts `window` into the widget list before the widget `before`, at the end for none.
+    void InsertWidgetBefore(TTemplateWidgetForm* window, const char* before);
     void RefreshInspectors();
     QLineEdit* TextBoxTarget() const;
     // The object as a text box of one of the widget forms, else null.

@@ -972,7 +972,7 @@ private slots:
         QVERIFY(QFileInfo(Main->Folders().AppDataPath).isDir());
         for (const char* id : {"ID_FILE", "ID_FIND", "ID_EDIT"})
             QVERIFY2(Main->LeftDockArea()->HasWidget(id), id);
-        for (const char* id : {"ID_DOC", "ID_FORMAT"})
+        for (const char* id : {"ID_DOC", "ID_BOOK", "ID_FORMAT"})
             QVERIFY2(Main->RightDockArea()->HasWidget(id), id);
         QVERIFY(!Main->WidgetWindow("ID_FIND")->isVisible()); // docked: its window stays hidden
         Main->Action(ActWidgetFind)->trigger();
@@ -1043,11 +1043,14 @@ private slots:
                             "vaClient", "ID_FIND") +
                 SavedWidget(w210, "00 00 00 00 00 00 00 A2 06 40", "00 00 00 00 00 00 00 9A 07 40",
                             "vaBottom", "ID_EDIT"));
-        // Editor fast options: half the filling Documents' 470 before it came, at the bottom
+        // Bookmarks: half the filling Documents' 470 before it came, at the top; Editor fast
+        // options: half its window's 246, at the bottom; Documents fills between
         const QByteArray right = DesignedArea(
             "RightDockArea", "vaRight", "(787,5)", "(0,5,3,5)", 4,
-            SavedWidget(w210, "00 00 00 00 00 00 00 E5 06 40", nullptr, "vaClient", "ID_DOC") +
-                SavedWidget(w210, "00 00 00 00 00 00 00 EB 06 40", "00 00 00 00 00 00 00 EB 06 40",
+            SavedWidget(w210, "00 00 00 00 00 00 00 C8 05 40", "00 00 00 00 00 00 00 F1 06 40",
+                        "vaClient", "ID_DOC") +
+                SavedWidget(w210, "00 00 00 00 00 00 00 EB 06 40", nullptr, "vaTop", "ID_BOOK") +
+                SavedWidget(w210, "00 00 00 00 00 00 00 F6 05 40", "00 00 00 00 00 00 80 AD 07 40",
                             "vaBottom", "ID_FORMAT"));
         QByteArray expected;
         for (const QByteArray& block : {left, right}) {
@@ -1173,10 +1176,10 @@ private slots:
              "Windows",
              "Menu_Wins",
              307,
-             {"Edition Alt+F2", "File actions Alt+F3", "Find/replace/goto Ctrl+F",
-              "Interpreter Alt+F5", "Documents list Alt+F6", "Bit editor Alt+F12",
-              "Scripting Ctrl+Alt+F2", "Editor formater Ctrl+Alt+F3", "Screen sets Ctrl+Alt+F5",
-              "Converter Ctrl+Alt+F6", "-", "Load default screen set"}},
+             {"Bookmarks Alt+F1", "Edition Alt+F2", "File actions Alt+F3",
+              "Find/replace/goto Ctrl+F", "Interpreter Alt+F5", "Documents list Alt+F6",
+              "Bit editor Alt+F12", "Scripting Ctrl+Alt+F2", "Editor formater Ctrl+Alt+F3",
+              "Screen sets Ctrl+Alt+F5", "Converter Ctrl+Alt+F6", "-", "Load default screen set"}},
         };
         Main->UpdateActions();
         for (const auto& spec : menus) {
