@@ -35,7 +35,7 @@ const TMenuSpec kMenus[] = {
      "Menu_Wins",
      307,
      {ActWidgetBook, ActWidgetEdit, ActWidgetFile, ActWidgetFind, ActWidgetInterpret, ActWidgetDocs,
-      ActWidgetBitEditor, ActWidgetScripting, ActWidgetFormat, ActWidgetScreenSets,
+      ActWidgetBitEditor, ActWidgetScripting, ActWidgetFormat, ActWidgetScreenSets, ActWidgetFileEx,
       ActWidgetConverter, kSeparator, ActDefaultScreenSet}},
 };
 

@@ -191,7 +191,7 @@ void TMainForm::CreateWidgets() {
         {ActWidgetScripting, "ID_SCRIPT"}, {ActWidgetScreenSets, "ID_SCREEN"},
         {ActWidgetFormat, "ID_FORMAT"},    {ActWidgetInterpret, "ID_INTER"},
         {ActWidgetBitEditor, "ID_BIT"},    {ActWidgetConverter, "ID_CONV"},
-        {ActWidgetBook, "ID_BOOK"}};
+        {ActWidgetBook, "ID_BOOK"},        {ActWidgetFileEx, "ID_FILEEX"}};
     for (auto [action, id] : commands)
         connect(Action(action), &QAction::triggered, this, [this, id = QString(id)] {
             // a docked widget is already in sight

@@ -1,9 +1,11 @@
 // The main window driven as a user drives it: documents opened, edited, switched, saved and
 // closed through its commands, checked by the bytes on disk, the journal and the texts shown.
 #include "Bookmarks.h"
+#include "FileNameModel.h"
 #include "MainFormTesting.h"
 #include "MainUnit.h"
 #include "StateStreams.h"
+#include "Widget_FileExplorer.h"
 #include "Widget_ScreenSets.h"
 #include "Widget_Template.h"
 #include "Widget_file.h"
@@ -803,6 +805,23 @@ private slots:
             QCOMPARE(dynamic_cast<TStateFileStream*>(Main->CurrentDocument()) != nullptr, fromDisk);
     }
 
+    // What the file explorer hands to a drag is what the editor's drop opens.
+    void aFileExplorerEntryDroppedOpensTheFile() {
+        Main->SetOctaroOptions(TOctaroOptions(oDragFile));
+        const QString path = MakeFile("explored.bin", "abc");
+        auto* explorer = qobject_cast<TFileExplorerWidgetForm*>(Main->WidgetContent("ID_FILEEX"));
+        QVERIFY(explorer);
+        explorer->Files->SetFolder(Dir.path());
+        QTRY_VERIFY(!explorer->Files->Listing());
+        const QModelIndexList entry =
+            explorer->Files->match(explorer->Files->index(0), Qt::DisplayRole, "explored.bin");
+        QCOMPARE(entry.size(), 1);
+        std::unique_ptr<QMimeData> mime(explorer->Files->mimeData(entry));
+        Main->DropFiles(mime.get());
+        QCOMPARE(Main->DocumentCount(), 1);
+        QCOMPARE(Main->CurrentDocument()->GetSize(), 3);
+    }
+
     void findAndReplaceFromTheFindWidget() {
         Main->OpenFileInMemory(
             MakeFile("find.bin", QByteArray("\x00\x41\x07\x43\x41\x42\x43\x00", 8)));
@@ -1179,7 +1198,8 @@ private slots:
              {"Bookmarks Alt+F1", "Edition Alt+F2", "File actions Alt+F3",
               "Find/replace/goto Ctrl+F", "Interpreter Alt+F5", "Documents list Alt+F6",
               "Bit editor Alt+F12", "Scripting Ctrl+Alt+F2", "Editor formater Ctrl+Alt+F3",
-              "Screen sets Ctrl+Alt+F5", "Converter Ctrl+Alt+F6", "-", "Load default screen set"}},
+              "Screen sets Ctrl+Alt+F5", "File explorer", "Converter Ctrl+Alt+F6", "-",
+              "Load default screen set"}},
         };
         Main->UpdateActions();
         for (const auto& spec : menus) {
