@@ -43,6 +43,7 @@ inline constexpr char ActWidgetScreenSets[] = "ActWidgetScreenSets";
 inline constexpr char ActWidgetFormat[] = "ActWidgetFormat";
 inline constexpr char ActWidgetInterpret[] = "ActWidgetInterpret";
 inline constexpr char ActWidgetBitEditor[] = "ActWidgetBitEditor";
+inline constexpr char ActWidgetSlideshower[] = "ActWidgetSlideshower";
 inline constexpr char ActWidgetFileEx[] = "ActWidgetFileEx";
 inline constexpr char ActWidgetConverter[] = "ActWidgetConverter";
 inline constexpr char ActDefaultScreenSet[] = "ActDefaultScreenSet";

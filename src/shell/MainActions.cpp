@@ -55,6 +55,7 @@ const TActionSpec kActions[] = {
     {ActWidgetFormat, "Editor formater", "Ctrl+Alt+F3", "", nullptr},
     {ActWidgetInterpret, "Interpreter", "Alt+F5", "", nullptr},
     {ActWidgetBitEditor, "Bit editor", "Alt+F12", "", nullptr},
+    {ActWidgetSlideshower, "Slide show", "Ctrl+Alt+F1", "", nullptr},
     // the Converter holds Ctrl+Alt+F6: a shared key would run neither
     {ActWidgetFileEx, "File explorer", "", "", nullptr},
     {ActWidgetConverter, "Converter", "Ctrl+Alt+F6", "", nullptr},

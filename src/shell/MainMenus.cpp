@@ -35,8 +35,8 @@ const TMenuSpec kMenus[] = {
      "Menu_Wins",
      307,
      {ActWidgetBook, ActWidgetEdit, ActWidgetFile, ActWidgetFind, ActWidgetInterpret, ActWidgetDocs,
-      ActWidgetBitEditor, ActWidgetScripting, ActWidgetFormat, ActWidgetScreenSets, ActWidgetFileEx,
-      ActWidgetConverter, kSeparator, ActDefaultScreenSet}},
+      ActWidgetBitEditor, ActWidgetSlideshower, ActWidgetScripting, ActWidgetFormat,
+      ActWidgetScreenSets, ActWidgetFileEx, ActWidgetConverter, kSeparator, ActDefaultScreenSet}},
 };
 
 } // namespace

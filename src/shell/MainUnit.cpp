@@ -191,7 +191,8 @@ void TMainForm::CreateWidgets() {
         {ActWidgetScripting, "ID_SCRIPT"}, {ActWidgetScreenSets, "ID_SCREEN"},
         {ActWidgetFormat, "ID_FORMAT"},    {ActWidgetInterpret, "ID_INTER"},
         {ActWidgetBitEditor, "ID_BIT"},    {ActWidgetConverter, "ID_CONV"},
-        {ActWidgetBook, "ID_BOOK"},        {ActWidgetFileEx, "ID_FILEEX"}};
+        {ActWidgetBook, "ID_BOOK"},        {ActWidgetSlideshower, "ID_IMG"},
+        {ActWidgetFileEx, "ID_FILEEX"}};
     for (auto [action, id] : commands)
         connect(Action(action), &QAction::triggered, this, [this, id = QString(id)] {
             // a docked widget is already in sight
@@ -322,6 +323,7 @@ void TMainForm::DeferredStartup() {
         return;
     }
     FFolders = found;
+    SetSlideShowFolder();
     if (!FEditorCache)
         FEditorCache = std::make_unique<TFileEditorCache>(FFolders.AppDataPath + "/Editor cache");
     ActDefaultScreenSetExecute();

@@ -45,6 +45,7 @@ class TRowFormaterWidgetForm;
 class TStyleSheets;
 class TInterpreterWidgetForm;
 class TBitEditorWidgetForm;
+class TSlideShowerWidgetForm;
 
 class TMainForm : public QMainWindow, public TFindHost, public TScriptRunWatch {
     Q_OBJECT
@@ -214,6 +215,7 @@ private:
     // the interpreter, the bit editor and the converter, and their refresh requests
     void CreateInspectorWidgets();
     void CreateToolWidgets();
+    void SetSlideShowFolder();
     // Puts `window` into the widget list before the widget `before`, at the end for none.
     void InsertWidgetBefore(TTemplateWidgetForm* window, const char* before);
     void RefreshInspectors();
@@ -260,6 +262,7 @@ private:
     TRowFormaterWidgetForm* FFormatForm = nullptr;
     TInterpreterWidgetForm* FInterpreterForm = nullptr;
     TBitEditorWidgetForm* FBitEditorForm = nullptr;
+    TSlideShowerWidgetForm* FSlideShowForm = nullptr;
     bool FRefreshInterpreter = false; // requested since the last tick
     bool FRefreshBitEditor = false;
     std::unique_ptr<TFindCommands> FFindCommands;

@@ -7,6 +7,7 @@
 #include "StateStreams.h"
 #include "Widget_FileExplorer.h"
 #include "Widget_ScreenSets.h"
+#include "Widget_SlideShow.h"
 #include "Widget_Template.h"
 #include "Widget_file.h"
 #include "platform/File.h"
@@ -993,6 +994,9 @@ private slots:
             QVERIFY2(Main->LeftDockArea()->HasWidget(id), id);
         for (const char* id : {"ID_DOC", "ID_BOOK", "ID_FORMAT"})
             QVERIFY2(Main->RightDockArea()->HasWidget(id), id);
+        // the slide show got its picture folder with the others
+        auto* slides = qobject_cast<TSlideShowerWidgetForm*>(Main->WidgetContent("ID_IMG"));
+        QCOMPARE(slides->ImagePath, Main->Folders().SlideShowDir());
         QVERIFY(!Main->WidgetWindow("ID_FIND")->isVisible()); // docked: its window stays hidden
         Main->Action(ActWidgetFind)->trigger();
         QVERIFY(!Main->WidgetWindow("ID_FIND")->isVisible());
@@ -1197,9 +1201,9 @@ private slots:
              307,
              {"Bookmarks Alt+F1", "Edition Alt+F2", "File actions Alt+F3",
               "Find/replace/goto Ctrl+F", "Interpreter Alt+F5", "Documents list Alt+F6",
-              "Bit editor Alt+F12", "Scripting Ctrl+Alt+F2", "Editor formater Ctrl+Alt+F3",
-              "Screen sets Ctrl+Alt+F5", "File explorer", "Converter Ctrl+Alt+F6", "-",
-              "Load default screen set"}},
+              "Bit editor Alt+F12", "Slide show Ctrl+Alt+F1", "Scripting Ctrl+Alt+F2",
+              "Editor formater Ctrl+Alt+F3", "Screen sets Ctrl+Alt+F5", "File explorer",
+              "Converter Ctrl+Alt+F6", "-", "Load default screen set"}},
         };
         Main->UpdateActions();
         for (const auto& spec : menus) {
