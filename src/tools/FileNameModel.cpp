@@ -56,7 +56,7 @@ int TFileNameModel::rowCount(const QModelIndex& parent) const {
 QVariant TFileNameModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= FNames.size()) return {};
     if (role == Qt::DisplayRole) return FNames[index.row()];
-    if (role == Qt::ToolTipRole || role == Qt::StatusTipRole) return FullPath(index.row());
+    if (role == Qt::StatusTipRole) return FullPath(index.row());
     return {};
 }
 

@@ -145,7 +145,7 @@ QTreeWidgetItem* TFileExplorerWidgetForm::AddFolderItem(QTreeWidgetItem* parent,
                                                         const QString& path) {
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(Folders);
     item->setText(0, caption);
-    item->setToolTip(0, path);
+    item->setStatusTip(0, path);
     item->setData(0, PathRole, path);
     return item;
 }
@@ -209,7 +209,6 @@ void TFileExplorerWidgetForm::ListFilesChange() {
     const QString path = SelectedFile();
     if (path.isEmpty()) return;
     setStatusTip(path);
-    window()->setToolTip(path);
     DisplayFileInfos(path);
 }
 
@@ -232,7 +231,6 @@ void TFileExplorerWidgetForm::DisplayFileInfos(const QString& fileName) {
     const TLocationRow location = FileLocationRow(details);
     DiskOffset = location.DiskOffset;
     LblLoc->setText(location.Text);
-    LblLoc->setToolTip(location.Hint);
     LblLoc->setStatusTip(location.Hint);
 }
 

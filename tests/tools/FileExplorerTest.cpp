@@ -164,7 +164,12 @@ private slots:
         QVERIFY(Form->LblSize->text().startsWith("5000 bytes / "));
         QVERIFY(!Form->ChkReadOnly->isChecked());
         QVERIFY(!Form->ChkHidden->isChecked());
+        // hints go to the status line, never to tooltips
         QCOMPARE(Form->statusTip(), path);
+        const QModelIndex entry = Form->ListFiles->currentIndex();
+        QCOMPARE(entry.data(Qt::StatusTipRole).toString(), path);
+        QVERIFY(entry.data(Qt::ToolTipRole).isNull());
+        QVERIFY(Form->LblLoc->toolTip().isEmpty());
         // filefrag -b1 -v: the first extent's physical offset in bytes
         QProcess filefrag;
         filefrag.start("filefrag", {"-b1", "-v", path});
@@ -178,6 +183,7 @@ private slots:
             return;
         }
         QCOMPARE(Form->DiskOffset, match.captured(1).toLongLong());
+        QVERIFY(Form->LblLoc->statusTip().startsWith("the file is "));
         // a double click copies the decimal offset, not the hexadecimal one shown
         QTest::mouseDClick(Form->LblLoc, Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), QString::number(Form->DiskOffset));
@@ -243,7 +249,7 @@ private slots:
         Form->Folders->setCurrentItem(a);
         QCOMPARE(a->childCount(), 1);
         QCOMPARE(a->child(0)->text(0), "deep");
-        QCOMPARE(a->child(0)->toolTip(0), Dir->filePath("a/deep"));
+        QCOMPARE(a->child(0)->statusTip(0), Dir->filePath("a/deep"));
         ListAll();
         QCOMPARE(Form->Files->rowCount(), 1);
         QCOMPARE(Form->Files->index(0).data().toString(), "file");
