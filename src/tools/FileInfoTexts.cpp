@@ -17,6 +17,14 @@ QString NotAvailable() {
     return Tr("N/A");
 }
 
+// The text looked up as written, its %d and %x widened so that sizes and offsets keep 64 bits.
+template <class... T>
+QString Format64(const char* text, T... values) {
+    QString format = Tr(text);
+    format.replace("%d", "%lld").replace("%x", "%llx");
+    return QString::asprintf(format.toUtf8().constData(), qlonglong(values)...);
+}
+
 } // namespace
 
 QString FileTimeText(const std::optional<TFileTime>& time) {
@@ -32,8 +40,7 @@ QString FileTimeText(const std::optional<TFileTime>& time) {
 
 QString FileSizeText(const TFileDetails& details) {
     const int64_t room = ClusterCount(details, details.Size) * details.ClusterSize;
-    return QString::asprintf(Tr("%lld bytes / %lld bytes").toUtf8().constData(),
-                             qlonglong(details.Size), qlonglong(room));
+    return Format64("%d bytes / %d bytes", details.Size, room);
 }
 
 TLocationRow FileLocationRow(const TFileDetails& details) {
@@ -42,9 +49,8 @@ TLocationRow FileLocationRow(const TFileDetails& details) {
     const int64_t firstCluster = details.FirstExtent->Physical / details.ClusterSize;
     TLocationRow row;
     row.DiskOffset = firstCluster * details.ClusterSize;
-    row.Text = QString::asprintf(
-        Tr("cluster count: %lld first cluster: 0x%llx disk offset: 0x%llx").toUtf8().constData(),
-        qlonglong(clusters), qulonglong(firstCluster), qulonglong(row.DiskOffset));
+    row.Text = Format64("cluster count: %d first cluster: 0x%x disk offset: 0x%x", clusters,
+                        firstCluster, row.DiskOffset);
     // a preallocated tail makes the first extent longer than the data
     const bool contiguous = ClusterCount(details, details.FirstExtent->Length) >= clusters;
     row.Hint = contiguous ? Tr("the file is defragmented, edition in raw disk access is possible "

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 #include <fcntl.h>
@@ -146,6 +147,28 @@ private slots:
         QCOMPARE(row.Text, location);
         QCOMPARE(row.Hint, hint);
         QCOMPARE(row.DiskOffset, offset);
+    }
+
+    // The texts are looked up as written, and the numbers keep 64 bits in a translated text.
+    void translatedTextsKeepTheirNumbers() {
+        struct TTable : QTranslator {
+            QString translate(const char*, const char* source, const char*, int) const override {
+                const QHash<QString, QString> table{
+                    {"%d bytes / %d bytes", "%d octets / %d octets"},
+                    {"cluster count: %d first cluster: 0x%x disk offset: 0x%x",
+                     "clusters : %d premier : 0x%x position : 0x%x"}};
+                return table.value(source);
+            }
+            bool isEmpty() const override { return false; }
+        } table;
+        QCoreApplication::installTranslator(&table);
+        const TFileDetails details =
+            Details(5'000'000'000, 4096, TFileExtent{0x100000000, 5'000'001'536});
+        const QString size = FileSizeText(details);
+        const QString location = FileLocationRow(details).Text;
+        QCoreApplication::removeTranslator(&table);
+        QCOMPARE(size, "5000000000 octets / 5000003584 octets");
+        QCOMPARE(location, "clusters : 1220704 premier : 0x100000 position : 0x100000000");
     }
 
     // A fixture file's rows against what stat and filefrag say of it.
