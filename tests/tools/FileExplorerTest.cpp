@@ -278,6 +278,23 @@ private slots:
         QCOMPARE(Form->Files->index(0).data().toString(), "file");
     }
 
+    // Left folds and Right unfolds the chosen folder, and neither walks the tree.
+    void arrowKeysFoldAndUnfold() {
+        QVERIFY(QDir(Dir->path()).mkpath("a/deep"));
+        QTreeWidgetItem* root = OpenFolder(Dir->path());
+        for (int round = 0; round < 2; ++round) {
+            QTest::keyClick(Form->Folders, Qt::Key_Right);
+            QVERIFY(root->isExpanded());
+            QCOMPARE(Form->Folders->currentItem(), root);
+        }
+        Form->Folders->setCurrentItem(root->child(0));
+        QTest::keyClick(Form->Folders, Qt::Key_Left); // folded already: stays, no step up
+        QCOMPARE(Form->Folders->currentItem(), root->child(0));
+        Form->Folders->setCurrentItem(root);
+        QTest::keyClick(Form->Folders, Qt::Key_Left);
+        QVERIFY(!root->isExpanded());
+    }
+
     void unreadableFolderShowsNothing_data() {
         QTest::addColumn<bool>("removed"); // else its rights are taken away
         QTest::newRow("removed") << true;
