@@ -33,6 +33,7 @@ inline constexpr char ActFindNext[] = "ActFindNext";
 inline constexpr char ActReplaceNext[] = "ActReplaceNext";
 
 // tool widgets and screen sets
+inline constexpr char ActWidgetBook[] = "ActWidgetBook";
 inline constexpr char ActWidgetFile[] = "ActWidgetFile";
 inline constexpr char ActWidgetEdit[] = "ActWidgetEdit";
 inline constexpr char ActWidgetDocs[] = "ActWidgetDocs";
@@ -42,6 +43,8 @@ inline constexpr char ActWidgetScreenSets[] = "ActWidgetScreenSets";
 inline constexpr char ActWidgetFormat[] = "ActWidgetFormat";
 inline constexpr char ActWidgetInterpret[] = "ActWidgetInterpret";
 inline constexpr char ActWidgetBitEditor[] = "ActWidgetBitEditor";
+inline constexpr char ActWidgetSlideshower[] = "ActWidgetSlideshower";
+inline constexpr char ActWidgetFileEx[] = "ActWidgetFileEx";
 inline constexpr char ActWidgetConverter[] = "ActWidgetConverter";
 inline constexpr char ActWidgetOptions[] = "ActWidgetOptions";
 inline constexpr char ActDefaultScreenSet[] = "ActDefaultScreenSet";

@@ -45,6 +45,7 @@ const TActionSpec kActions[] = {
     {ActSelAll, "Select all", "Ctrl+A", "", &TMainForm::ActSelAllExecute},
     {ActFindNext, "Find next", "F3", "find next record", nullptr},
     {ActReplaceNext, "Replace next", "Ctrl+Alt+F", "replace next record", nullptr},
+    {ActWidgetBook, "Bookmarks", "Alt+F1", "", nullptr},
     {ActWidgetFile, "File actions", "Alt+F3", "", nullptr},
     {ActWidgetEdit, "Edition", "Alt+F2", "", nullptr},
     {ActWidgetDocs, "Documents list", "Alt+F6", "", nullptr},
@@ -54,6 +55,9 @@ const TActionSpec kActions[] = {
     {ActWidgetFormat, "Editor formater", "Ctrl+Alt+F3", "", nullptr},
     {ActWidgetInterpret, "Interpreter", "Alt+F5", "", nullptr},
     {ActWidgetBitEditor, "Bit editor", "Alt+F12", "", nullptr},
+    {ActWidgetSlideshower, "Slide show", "Ctrl+Alt+F1", "", nullptr},
+    // the Converter holds Ctrl+Alt+F6: a shared key would run neither
+    {ActWidgetFileEx, "File explorer", "", "", nullptr},
     {ActWidgetConverter, "Converter", "Ctrl+Alt+F6", "", nullptr},
     {ActWidgetOptions, "Options", "Ctrl+Alt+F4", "", nullptr},
     {ActDefaultScreenSet, "Load default screen set", "", "",

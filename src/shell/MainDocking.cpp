@@ -109,9 +109,9 @@ void TMainForm::ActDefaultScreenSetExecute() {
     FLeftDockArea->UndockAll();
     FRightDockArea->UndockAll();
     const std::tuple<const char*, TvgAlign, TvgDockArea*> arrangement[] = {
-        {"ID_FILE", vaTop, FLeftDockArea},       {"ID_FIND", vaClient, FLeftDockArea},
-        {"ID_EDIT", vaBottom, FLeftDockArea},    {"ID_DOC", vaClient, FRightDockArea},
-        {"ID_FORMAT", vaBottom, FRightDockArea},
+        {"ID_FILE", vaTop, FLeftDockArea},    {"ID_FIND", vaClient, FLeftDockArea},
+        {"ID_EDIT", vaBottom, FLeftDockArea}, {"ID_DOC", vaClient, FRightDockArea},
+        {"ID_BOOK", vaTop, FRightDockArea},   {"ID_FORMAT", vaBottom, FRightDockArea},
     };
     for (auto [id, align, area] : arrangement)
         if (TTemplateWidgetForm* window = WidgetWindow(id)) {

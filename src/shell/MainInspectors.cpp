@@ -12,18 +12,12 @@
 
 namespace octaro {
 
-namespace {
-
-// Puts `window` into the widget list before the widget `before`, at the end for none.
-void InsertBefore(std::vector<TTemplateWidgetForm*>& list, TTemplateWidgetForm* window,
-                  const char* before) {
-    auto at = std::find_if(list.begin(), list.end(), [before](TTemplateWidgetForm* w) {
+void TMainForm::InsertWidgetBefore(TTemplateWidgetForm* window, const char* before) {
+    auto at = std::find_if(FWidgets.begin(), FWidgets.end(), [before](TTemplateWidgetForm* w) {
         return before && w->Widget->UniqueID() == before;
     });
-    list.insert(at, window);
+    FWidgets.insert(at, window);
 }
-
-} // namespace
 
 void TMainForm::CreateInspectorWidgets() {
     auto editor = [this] { return Editor1; };
@@ -31,17 +25,15 @@ void TMainForm::CreateInspectorWidgets() {
     FBitEditorForm =
         new TBitEditorWidgetForm({editor, [this](const QString& text) { Notify(text); }});
     auto* converter = new TConverterWidgetForm({editor});
-    InsertBefore(FWidgets,
-                 new TTemplateWidgetForm("ID_INTER", "Data interpreter", FInterpreterForm,
-                                         {302, 408}, true, this),
-                 "ID_SCRIPT");
-    InsertBefore(
-        FWidgets,
+    InsertWidgetBefore(new TTemplateWidgetForm("ID_INTER", "Data interpreter", FInterpreterForm,
+                                               {302, 408}, true, this),
+                       "ID_SCRIPT");
+    InsertWidgetBefore(
         new TTemplateWidgetForm("ID_BIT", "Bit editor", FBitEditorForm, {242, 107}, false, this),
         "ID_SCRIPT");
-    InsertBefore(FWidgets,
-                 new TTemplateWidgetForm("ID_CONV", "Converter", converter, {259, 166}, true, this),
-                 nullptr);
+    InsertWidgetBefore(
+        new TTemplateWidgetForm("ID_CONV", "Converter", converter, {259, 166}, true, this),
+        nullptr);
     // carried out on the next tick: a run of caret moves costs one refresh
     for (auto signal : {&TvgHexEditor::OnPositionChange, &TvgHexEditor::OnSelectionChange})
         connect(Editor1, signal, this, [this] {

@@ -34,10 +34,12 @@ const TMenuSpec kMenus[] = {
      "Windows",
      "Menu_Wins",
      307,
-     {ActWidgetEdit, ActWidgetFile, ActWidgetFind, ActWidgetInterpret, ActWidgetDocs, ActWidgetCmp,
-      ActWidgetHistory, ActWidgetMemData, ActWidgetFileOpen, ActWidgetDisk, ActWidgetBitEditor,
-      ActWidgetScripting, ActWidgetFormat, ActWidgetScreenSets, ActWidgetConverter,
-      ActWidgetOptions, kSeparator, ActDefaultScreenSet}},
+     {ActWidgetBook,        ActWidgetEdit,      ActWidgetFile,    ActWidgetFind,
+      ActWidgetInterpret,   ActWidgetDocs,      ActWidgetCmp,     ActWidgetHistory,
+      ActWidgetMemData,     ActWidgetFileOpen,  ActWidgetDisk,    ActWidgetBitEditor,
+      ActWidgetSlideshower, ActWidgetScripting, ActWidgetFormat,  ActWidgetScreenSets,
+      ActWidgetFileEx,      ActWidgetConverter, ActWidgetOptions, kSeparator,
+      ActDefaultScreenSet}},
 };
 
 } // namespace

@@ -190,6 +190,7 @@ void TMainForm::CreateWidgets() {
                                 this)};
     CreateInspectorWidgets();
     CreateOpenerWidgets();
+    CreateToolWidgets();
     const std::pair<const char*, const char*> commands[] = {
         {ActWidgetDocs, "ID_DOC"},         {ActWidgetEdit, "ID_EDIT"},
         {ActWidgetFile, "ID_FILE"},        {ActWidgetFind, "ID_FIND"},
@@ -199,7 +200,9 @@ void TMainForm::CreateWidgets() {
         {ActWidgetCmp, "ID_COMP"},         {ActWidgetHistory, "ID_HIST"},
         {ActWidgetMemData, "ID_MEMDT"},    {ActNewMemory, "ID_MEMDT"},
         {ActWidgetFileOpen, "ID_FILEOP"},  {ActOpenFileAdvanced, "ID_FILEOP"},
-        {ActWidgetDisk, "ID_DISK"},        {ActOpenDisk, "ID_DISK"}};
+        {ActWidgetDisk, "ID_DISK"},        {ActOpenDisk, "ID_DISK"},
+        {ActWidgetBook, "ID_BOOK"},        {ActWidgetSlideshower, "ID_IMG"},
+        {ActWidgetFileEx, "ID_FILEEX"}};
     for (auto [action, id] : commands)
         connect(Action(action), &QAction::triggered, this, [this, id = QString(id)] {
             // a docked widget is already in sight
@@ -331,6 +334,7 @@ void TMainForm::DeferredStartup() {
         return;
     }
     FFolders = found;
+    SetSlideShowFolder();
     if (!FEditorCache)
         FEditorCache = std::make_unique<TFileEditorCache>(FFolders.AppDataPath + "/Editor cache");
     ActDefaultScreenSetExecute();

@@ -50,6 +50,7 @@ class TCompareWidgetForm;
 class THistoryWidgetForm;
 class TFocusGlow;
 class TOptionsWidgetForm;
+class TSlideShowerWidgetForm;
 
 class TMainForm : public QMainWindow, public TFindHost, public TScriptRunWatch {
     Q_OBJECT
@@ -237,6 +238,10 @@ private:
     void CreateWidgets();
     // the interpreter, the bit editor and the converter, and their refresh requests
     void CreateInspectorWidgets();
+    void CreateToolWidgets();
+    void SetSlideShowFolder();
+    // Puts `window` into the widget list before the widget `before`, at the end for none.
+    void InsertWidgetBefore(TTemplateWidgetForm* window, const char* before);
     void RefreshInspectors();
     // --- inspecting tools ---
     QWidget* CreateCompareForm();
@@ -295,6 +300,7 @@ private:
     TRowFormaterWidgetForm* FFormatForm = nullptr;
     TInterpreterWidgetForm* FInterpreterForm = nullptr;
     TBitEditorWidgetForm* FBitEditorForm = nullptr;
+    TSlideShowerWidgetForm* FSlideShowForm = nullptr;
     bool FRefreshInterpreter = false; // requested since the last tick
     bool FRefreshBitEditor = false;
     TCompareWidgetForm* FCompareForm = nullptr;

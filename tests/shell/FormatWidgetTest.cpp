@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -260,7 +261,11 @@ private slots:
             {Form->ChkChangeMark, "activate changes highlighting"},
             {Form->BtnDefSet, "defines current values as model for the new editors"},
             {Form->SelConvList, "character conversion"}};
+        // the Bookmarks above leave it less than its form's height: it scrolls
+        auto* frame =
+            qobject_cast<QScrollArea*>(Main->WidgetWindow("ID_FORMAT")->Widget->ContentFrame());
         for (auto [control, hint] : hinted) {
+            frame->ensureWidgetVisible(control);
             QTest::mouseMove(control, control->rect().center());
             QTRY_COMPARE(label->text(), hint);
             QVERIFY(control->toolTip().isEmpty());

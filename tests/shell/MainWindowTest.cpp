@@ -1,10 +1,13 @@
 // The main window driven as a user drives it: documents opened, edited, switched, saved and
 // closed through its commands, checked by the bytes on disk, the journal and the texts shown.
 #include "Bookmarks.h"
+#include "FileNameModel.h"
 #include "MainFormTesting.h"
 #include "MainUnit.h"
 #include "StateStreams.h"
+#include "Widget_FileExplorer.h"
 #include "Widget_ScreenSets.h"
+#include "Widget_SlideShow.h"
 #include "Widget_Template.h"
 #include "Widget_file.h"
 #include "platform/File.h"
@@ -803,6 +806,23 @@ private slots:
             QCOMPARE(dynamic_cast<TStateFileStream*>(Main->CurrentDocument()) != nullptr, fromDisk);
     }
 
+    // What the file explorer hands to a drag is what the editor's drop opens.
+    void aFileExplorerEntryDroppedOpensTheFile() {
+        Main->SetOctaroOptions(TOctaroOptions(oDragFile));
+        const QString path = MakeFile("explored.bin", "abc");
+        auto* explorer = qobject_cast<TFileExplorerWidgetForm*>(Main->WidgetContent("ID_FILEEX"));
+        QVERIFY(explorer);
+        explorer->Files->SetFolder(Dir.path());
+        QTRY_VERIFY(!explorer->Files->Listing());
+        const QModelIndexList entry =
+            explorer->Files->match(explorer->Files->index(0), Qt::DisplayRole, "explored.bin");
+        QCOMPARE(entry.size(), 1);
+        std::unique_ptr<QMimeData> mime(explorer->Files->mimeData(entry));
+        Main->DropFiles(mime.get());
+        QCOMPARE(Main->DocumentCount(), 1);
+        QCOMPARE(Main->CurrentDocument()->GetSize(), 3);
+    }
+
     void findAndReplaceFromTheFindWidget() {
         Main->OpenFileInMemory(
             MakeFile("find.bin", QByteArray("\x00\x41\x07\x43\x41\x42\x43\x00", 8)));
@@ -972,8 +992,11 @@ private slots:
         QVERIFY(QFileInfo(Main->Folders().AppDataPath).isDir());
         for (const char* id : {"ID_FILE", "ID_FIND", "ID_EDIT"})
             QVERIFY2(Main->LeftDockArea()->HasWidget(id), id);
-        for (const char* id : {"ID_DOC", "ID_FORMAT"})
+        for (const char* id : {"ID_DOC", "ID_BOOK", "ID_FORMAT"})
             QVERIFY2(Main->RightDockArea()->HasWidget(id), id);
+        // the slide show got its picture folder with the others
+        auto* slides = qobject_cast<TSlideShowerWidgetForm*>(Main->WidgetContent("ID_IMG"));
+        QCOMPARE(slides->ImagePath, Main->Folders().SlideShowDir());
         QVERIFY(!Main->WidgetWindow("ID_FIND")->isVisible()); // docked: its window stays hidden
         Main->Action(ActWidgetFind)->trigger();
         QVERIFY(!Main->WidgetWindow("ID_FIND")->isVisible());
@@ -1089,11 +1112,14 @@ private slots:
                             "vaClient", "ID_FIND") +
                 SavedWidget(w210, "00 00 00 00 00 00 00 A2 06 40", "00 00 00 00 00 00 00 9A 07 40",
                             "vaBottom", "ID_EDIT"));
-        // Editor fast options: half the filling Documents' 470 before it came, at the bottom
+        // Bookmarks: half the filling Documents' 470 before it came, at the top; Editor fast
+        // options: half its window's 246, at the bottom; Documents fills between
         const QByteArray right = DesignedArea(
             "RightDockArea", "vaRight", "(787,5)", "(0,5,3,5)", 4,
-            SavedWidget(w210, "00 00 00 00 00 00 00 E5 06 40", nullptr, "vaClient", "ID_DOC") +
-                SavedWidget(w210, "00 00 00 00 00 00 00 EB 06 40", "00 00 00 00 00 00 00 EB 06 40",
+            SavedWidget(w210, "00 00 00 00 00 00 00 C8 05 40", "00 00 00 00 00 00 00 F1 06 40",
+                        "vaClient", "ID_DOC") +
+                SavedWidget(w210, "00 00 00 00 00 00 00 EB 06 40", nullptr, "vaTop", "ID_BOOK") +
+                SavedWidget(w210, "00 00 00 00 00 00 00 F6 05 40", "00 00 00 00 00 00 80 AD 07 40",
                             "vaBottom", "ID_FORMAT"));
         QByteArray expected;
         for (const QByteArray& block : {left, right}) {
@@ -1220,12 +1246,27 @@ private slots:
              "Windows",
              "Menu_Wins",
              307,
-             {"Edition Alt+F2", "File actions Alt+F3", "Find/replace/goto Ctrl+F",
-              "Interpreter Alt+F5", "Documents list Alt+F6", "Comparator Alt+F7",
-              "Undo history Alt+F11", "Memory data generator Alt+F8", "Advanced file opener Alt+F9",
-              "Disk opener Alt+F10", "Bit editor Alt+F12", "Scripting Ctrl+Alt+F2",
-              "Editor formater Ctrl+Alt+F3", "Screen sets Ctrl+Alt+F5", "Converter Ctrl+Alt+F6",
-              "Options Ctrl+Alt+F4", "-", "Load default screen set"}},
+             {"Bookmarks Alt+F1",
+              "Edition Alt+F2",
+              "File actions Alt+F3",
+              "Find/replace/goto Ctrl+F",
+              "Interpreter Alt+F5",
+              "Documents list Alt+F6",
+              "Comparator Alt+F7",
+              "Undo history Alt+F11",
+              "Memory data generator Alt+F8",
+              "Advanced file opener Alt+F9",
+              "Disk opener Alt+F10",
+              "Bit editor Alt+F12",
+              "Slide show Ctrl+Alt+F1",
+              "Scripting Ctrl+Alt+F2",
+              "Editor formater Ctrl+Alt+F3",
+              "Screen sets Ctrl+Alt+F5",
+              "File explorer",
+              "Converter Ctrl+Alt+F6",
+              "Options Ctrl+Alt+F4",
+              "-",
+              "Load default screen set"}},
         };
         Main->UpdateActions();
         for (const auto& spec : menus) {
