@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -397,6 +398,113 @@ void BenchLoad(TStateMemoryStream& ref, const std::string& path) {
     Print("load_vs_hugepage_pread", bestLoad / bestPread);
 }
 
+// A sum of the 64-bit words: both sides of a cold load must hold the file's bytes.
+uint64_t WordSum(const uint8_t* data, int64_t size) {
+    uint64_t sum = 0;
+    for (int64_t i = 0; i + 8 <= size; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, data + i, 8);
+        sum += word;
+    }
+    return sum;
+}
+
+// One side of a cold load, run in a fresh process (this program started again): prints the
+// seconds and the word sum of what it loaded.
+int ColdLoadSide(const std::string& side, const std::string& path) {
+    double t = 0;
+    uint64_t sum = 0;
+    if (side == "octaro") {
+        TStateMemoryStream doc;
+        t = Time([&] { doc.LoadFromFile(path); });
+        sum = WordSum(doc.Memory(), doc.GetSize());
+    } else {
+        int fd = open(path.c_str(), O_RDONLY);
+        const int64_t size = lseek(fd, 0, SEEK_END);
+        uint8_t* buffer = nullptr;
+        int64_t got = 0;
+        t = Time([&] {
+            buffer = static_cast<uint8_t*>(std::malloc(size_t(size)));
+            got = PreadAll(fd, buffer, size, 0);
+        });
+        close(fd);
+        sum = got == size ? WordSum(buffer, size) : 0;
+        std::free(buffer);
+    }
+    std::printf("%.6f %llu\n", t, static_cast<unsigned long long>(sum));
+    return 0;
+}
+
+std::pair<double, uint64_t> RunColdSide(const char* side, const std::string& path) {
+    // our own file: through the shell, /proc/self/exe would name the shell
+    char self[4096] = {};
+    Check(readlink("/proc/self/exe", self, sizeof self - 1) > 0, "cannot find this program");
+    const std::string command =
+        std::string(self) + " --cold-load " + std::string(side) + " " + path;
+    FILE* pipe = popen(command.c_str(), "r");
+    Check(pipe != nullptr, "cannot start a cold-load side");
+    double t = 0;
+    unsigned long long sum = 0;
+    const int read = std::fscanf(pipe, "%lf %llu", &t, &sum);
+    Check(pclose(pipe) == 0 && read == 2, "a cold-load side failed");
+    return {t, uint64_t(sum)};
+}
+
+// LoadFromFile as the first large allocation of a fresh process against read() into fresh
+// malloc'd memory in another fresh process; the page cache is warm for both.
+void BenchLoadCold(TStateMemoryStream& ref, const std::string& path) {
+    const uint64_t sum = WordSum(ref.Memory(), ref.GetSize());
+    double best[2] = {1e300, 1e300};
+    for (int r = 0; r < 3; ++r)
+        for (int side = 0; side < 2; ++side) {
+            const auto [t, got] = RunColdSide(side == 0 ? "octaro" : "read", path);
+            Check(got == sum, "a cold load gave other bytes than the file's");
+            best[side] = std::min(best[side], t);
+        }
+    Print("load_cold_1gib_vs_read_fresh", best[0] / best[1]);
+    Print("load_cold_1gib_seconds", best[0]);
+    Print("read_fresh_1gib_seconds", best[1]);
+}
+
+int64_t AllocatedBytes(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 ? int64_t(st.st_blocks) * 512 : -1;
+}
+
+// A memory document of a 6 GiB image holding 1 MiB of data saved over its file, against
+// cp --sparse=always of the same file; both must stay small on disk.
+void BenchSparseSave() {
+    const std::string image = NewTempFile("image.bin");
+    const std::string copy = NewTempFile("image-copy.bin");
+    uint64_t sum = 0; // the zeros add nothing: the data's sum is the image's
+    {
+        int fd = open(image.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
+        Check(fd >= 0 && ftruncate(fd, 6 * kGiB) == 0, "cannot make the image");
+        std::vector<uint8_t> data(static_cast<size_t>(kMiB));
+        FillRandom(data.data(), data.size(), 9);
+        sum = WordSum(data.data(), int64_t(data.size()));
+        Check(pwrite(fd, data.data(), data.size(), 3 * kGiB) == ssize_t(data.size()),
+              "cannot write the image");
+        close(fd);
+    }
+    // the document is not read before its save: reading would take memory for the holes
+    TStateMemoryStream doc;
+    doc.LoadFromFile(image);
+    const std::string cp = "cp --sparse=always " + image + " " + copy;
+    const std::vector<double> t = Race(
+        2, [&] { doc.SaveToFile(image); },
+        [&] { Check(std::system(cp.c_str()) == 0, "cp failed"); });
+    Check(AllocatedBytes(image) < 16 * kMiB, "the saved image lost its holes");
+    TStateMemoryStream again;
+    again.LoadFromFile(image);
+    Check(again.GetSize() == 6 * kGiB && WordSum(again.Memory(), again.GetSize()) == sum,
+          "the saved image holds other bytes");
+    Print("save_sparse_6gib_vs_cp", t[0] / t[1]);
+    Print("save_sparse_6gib_seconds", t[0]);
+    Print("cp_sparse_6gib_seconds", t[1]);
+    Print("save_sparse_6gib_allocated_mib", double(AllocatedBytes(image)) / double(kMiB));
+}
+
 void BenchInsertFront(TStateMemoryStream& doc) {
     const int64_t size = doc.GetSize();
     // reference copy, one spare byte for the move
@@ -547,32 +655,52 @@ void BenchKeystroke() {
 
 } // namespace
 
-int main() {
+void RunAll() {
+    const TPatterns patterns = ChoosePatterns(2024);
+    auto doc = MakeDoc(kGiB, 1);
+    Scrub(doc->Memory(), doc->GetSize(), patterns);
+    BenchSearches(*doc, patterns);
+    BenchZeros();
+
+    const std::string pathA = NewTempFile("a.bin");
+    WriteFile(pathA, doc->Memory(), doc->GetSize());
+    WarmFile(pathA);
+    BenchFileSearch(*doc, pathA, patterns);
+    BenchLoad(*doc, pathA);
+    BenchLoadCold(*doc, pathA);
+    BenchInsertFront(*doc);
+
+    const std::string pathB = NewTempFile("b.bin");
+    WriteFile(pathB, doc->Memory(), doc->GetSize());
+    doc.reset();
+    BenchFileInsert(pathA, pathB);
+
+    BenchKeystroke();
+    BenchSparseSave();
+}
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--cold-load") return ColdLoadSide(argv[2], argv[3]);
     const char* base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/octaro-bench-XXXXXX";
     Check(mkdtemp(pattern.data()) != nullptr, "cannot create a temporary directory");
     TempDir = pattern;
 
+    // one group alone when named: "load" (the loads of a 1 GiB file) or "sparse"
+    const std::string only = argc == 2 ? argv[1] : "";
     try {
-        const TPatterns patterns = ChoosePatterns(2024);
-        auto doc = MakeDoc(kGiB, 1);
-        Scrub(doc->Memory(), doc->GetSize(), patterns);
-        BenchSearches(*doc, patterns);
-        BenchZeros();
-
-        const std::string pathA = NewTempFile("a.bin");
-        WriteFile(pathA, doc->Memory(), doc->GetSize());
-        WarmFile(pathA);
-        BenchFileSearch(*doc, pathA, patterns);
-        BenchLoad(*doc, pathA);
-        BenchInsertFront(*doc);
-
-        const std::string pathB = NewTempFile("b.bin");
-        WriteFile(pathB, doc->Memory(), doc->GetSize());
-        doc.reset();
-        BenchFileInsert(pathA, pathB);
-
-        BenchKeystroke();
+        if (only == "sparse") {
+            BenchSparseSave();
+        } else if (only == "load") {
+            auto doc = MakeDoc(kGiB, 1);
+            const std::string path = NewTempFile("a.bin");
+            WriteFile(path, doc->Memory(), doc->GetSize());
+            WarmFile(path);
+            BenchLoad(*doc, path);
+            BenchLoadCold(*doc, path);
+        } else {
+            RunAll();
+        }
     } catch (const std::exception& e) {
         Fail(e.what());
     }

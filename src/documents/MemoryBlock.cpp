@@ -2,8 +2,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <new>
 #include <sys/mman.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace octaro {
 
@@ -32,6 +36,43 @@ uint8_t* MapAligned(size_t capacity) {
 }
 
 } // namespace
+
+void TMemoryBlock::Renew(size_t size) {
+    TMemoryBlock fresh;
+    if (size >= kMapThreshold) {
+        fresh.FCapacity = RoundUp(size + size / 8, kHugePage);
+        fresh.FData = MapAligned(fresh.FCapacity);
+        if (!fresh.FData) throw std::bad_alloc();
+        fresh.FMapped = true;
+    } else {
+        fresh.FCapacity = size ? size : 1;
+        fresh.FData = static_cast<uint8_t*>(std::calloc(fresh.FCapacity, 1));
+        if (!fresh.FData) throw std::bad_alloc();
+    }
+    fresh.FSize = size;
+    std::swap(FData, fresh.FData);
+    std::swap(FSize, fresh.FSize);
+    std::swap(FCapacity, fresh.FCapacity);
+    std::swap(FMapped, fresh.FMapped);
+}
+
+// A page neither present nor swapped out was never touched: the kernel gives it zeros.
+bool TMemoryBlock::Untouched(size_t pos, size_t count) const {
+    if (!FMapped || count == 0 || pos + count > FSize) return false;
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(FData) + pos) / page;
+    const uintptr_t last = (reinterpret_cast<uintptr_t>(FData) + pos + count - 1) / page;
+    // opened once: a save asks for every few megabytes of a large document
+    static const int fd = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::vector<uint64_t> entries(last - first + 1);
+    const ssize_t want = ssize_t(entries.size() * sizeof(uint64_t));
+    if (pread(fd, entries.data(), size_t(want), off_t(first * 8)) != want) return false;
+    constexpr uint64_t kPresentOrSwapped = uint64_t(3) << 62;
+    for (uint64_t entry : entries)
+        if (entry & kPresentOrSwapped) return false;
+    return true;
+}
 
 TMemoryBlock::~TMemoryBlock() {
     if (FMapped)

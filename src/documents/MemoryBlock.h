@@ -25,6 +25,12 @@ public:
     // Sets the size; the bytes kept keep their values, new bytes are undefined. Raises
     // std::bad_alloc when memory runs out, leaving the block as it was.
     void Resize(size_t size);
+    // A new block of `size` zero bytes in place of the old one; memory the block never writes is
+    // never taken. Raises std::bad_alloc, leaving the block as it was.
+    void Renew(size_t size);
+    // True when no byte of the range was ever written or read since the block got it: memory
+    // never touched, known to be zero without looking at it. False when unsure.
+    bool Untouched(size_t pos, size_t count) const;
 
 private:
     void Reallocate(size_t capacity);

@@ -216,6 +216,16 @@ void TSafeFileWriter::WriteKeepingHoles(int64_t pos, const uint8_t* data, int64_
     if (!SplitAtZeros(data, count, write, hole)) Fail(FTarget, errno ? errno : EIO);
 }
 
+void TSafeFileWriter::Hole(int64_t pos, int64_t count) {
+    if (!InPlace()) return; // a new file: nothing written is a hole
+    const TFile& file = FStream->File();
+    if (fallocate(file.Descriptor(), FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, pos, count) == 0)
+        return;
+    const std::vector<uint8_t> zeros(size_t(std::min(count, kCopyChunk)), 0);
+    for (int64_t at = 0; at < count; at += int64_t(zeros.size()))
+        WriteKeepingHoles(pos + at, zeros.data(), std::min(count - at, int64_t(zeros.size())));
+}
+
 void TSafeFileWriter::EndAt(int64_t size) {
     if (!FStream->File().Resize(size)) Fail(FTarget, errno);
     FStream->Seek(size, soBeginning);

@@ -1,8 +1,10 @@
 #include "StateMemoryStream.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace octaro {
 
@@ -85,41 +87,69 @@ int32_t TStateMemoryStream::Delete(int32_t count, bool journal) {
 // the watcher of a load hears of it this often
 constexpr int64_t kLoadPiece = int64_t(32) << 20;
 
-template <class ReadFn>
-void TStateMemoryStream::LoadAll(int64_t size, ReadFn read) {
-    // read straight into the block: no second copy of a large file
-    FMemory.Resize(size_t(size));
+template <class DataFn, class ReadFn>
+void TStateMemoryStream::LoadAll(int64_t size, DataFn nextData, ReadFn read) {
+    // read straight into a block of zeros: no second copy of a large file, and the file's holes
+    // cost neither reading nor memory
+    FMemory.Renew(size_t(size));
     for (int64_t done = 0; done < size;) {
-        int64_t got = read(done, FMemory.Data() + done, std::min(size - done, kLoadPiece));
-        if (got <= 0) {
-            FMemory.Resize(size_t(done));
-            FPosition = done;
-            throw EFileStreamError("Stream read error");
-        }
-        done += got;
-        if (OnLoadProgress && !OnLoadProgress(done, size)) {
-            FMemory.Resize(0);
-            FPosition = 0;
-            throw ELoadCancelled("Load cancelled");
+        const auto [from, to] = nextData(done);
+        const int64_t start = std::min(from, size);
+        while (done < start) // a hole: told of as it passes
+            done = Loaded(std::min(start, done + kLoadPiece), size);
+        int64_t end = std::min(to, size);
+        if (end <= done) end = size; // a source that tells nothing more is read on
+        while (done < end) {
+            int64_t got = read(done, FMemory.Data() + done, std::min(end - done, kLoadPiece));
+            if (got <= 0) {
+                FMemory.Resize(size_t(done));
+                FPosition = done;
+                throw EFileStreamError("Stream read error");
+            }
+            done = Loaded(done + got, size);
         }
     }
     FPosition = size;
 }
 
+int64_t TStateMemoryStream::Loaded(int64_t done, int64_t size) {
+    if (OnLoadProgress && !OnLoadProgress(done, size)) {
+        FMemory.Resize(0);
+        FPosition = 0;
+        throw ELoadCancelled("Load cancelled");
+    }
+    return done;
+}
+
 void TStateMemoryStream::LoadFromStream(TStream& source) {
     source.Seek(0, soBeginning);
-    LoadAll(source.GetSize(), [&source](int64_t, uint8_t* buffer, int64_t count) {
-        return int64_t(source.Read(buffer, int32_t(std::min<int64_t>(count, 1 << 30))));
-    });
+    const int64_t size = source.GetSize();
+    LoadAll(
+        size, [size](int64_t pos) { return std::pair(pos, size); },
+        [&source](int64_t, uint8_t* buffer, int64_t count) {
+            return int64_t(source.Read(buffer, int32_t(std::min<int64_t>(count, 1 << 30))));
+        });
 }
 
 void TStateMemoryStream::LoadFromFile(const std::string& fileName) {
     TFileStream file(fileName, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                      TDisposition::OpenExisting);
     const TFile& handle = file.File();
-    LoadAll(handle.Size(), [&handle](int64_t pos, uint8_t* buffer, int64_t count) {
+    const int64_t size = handle.Size();
+    // where the file has data, from pos on; a file system that cannot tell has data everywhere,
+    // and data that went away meanwhile is a read error at the end
+    const auto nextData = [&handle, size](int64_t pos) {
+        const off_t data = lseek(handle.Descriptor(), pos, SEEK_DATA);
+        if (data < 0 && errno == ENXIO) return std::pair(size, size); // holes to the end
+        if (data < 0) return std::pair(pos, size);
+        const off_t hole = lseek(handle.Descriptor(), data, SEEK_HOLE);
+        return std::pair(int64_t(data), hole < 0 ? size : int64_t(hole));
+    };
+    LoadAll(size, nextData, [&handle](int64_t pos, uint8_t* buffer, int64_t count) {
         return handle.ReadAt(pos, buffer, size_t(std::min<int64_t>(count, 1 << 30)));
     });
+    // shortened meanwhile: its last bytes were taken for a hole
+    if (handle.Size() < size) throw EFileStreamError("Stream read error");
 }
 
 void TStateMemoryStream::SaveToStream(TStream& dest) {

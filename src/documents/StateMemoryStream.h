@@ -30,6 +30,7 @@ public:
     uint8_t ScriptStreamType() const override { return 1; }
 
     uint8_t* Memory() { return FMemory.Data(); }
+    bool KnownZeroAt(int64_t pos, int64_t count) const { return KnownZero(pos, count); }
 
     // Told how much of a load is done; false stops it: the memory goes back and ELoadCancelled
     // is raised.
@@ -42,12 +43,18 @@ protected:
         return pos >= 0 && count >= 0 && pos + count <= GetSize() ? FMemory.Data() + pos : nullptr;
     }
     int64_t SearchChunk() const override { return int64_t(64) << 20; }
+    bool KnownZero(int64_t pos, int64_t count) const override {
+        return pos >= 0 && count > 0 && FMemory.Untouched(size_t(pos), size_t(count));
+    }
 
 private:
     int64_t Left() const { return int64_t(FMemory.Size()) - FPosition; }
-    // Fills the whole block from `read(offset, buffer, count)`, which returns the bytes read.
-    template <class ReadFn>
-    void LoadAll(int64_t size, ReadFn read);
+    // Fills a new block of zeros from `read(offset, buffer, count)`, which returns the bytes
+    // read, where `nextData(offset)` says the source holds data: {start, end} from the offset on.
+    template <class DataFn, class ReadFn>
+    void LoadAll(int64_t size, DataFn nextData, ReadFn read);
+    // Tells the watcher; raises ELoadCancelled, the block given up, when it says stop.
+    int64_t Loaded(int64_t done, int64_t size);
 
     TMemoryBlock FMemory;
     int64_t FPosition = 0;

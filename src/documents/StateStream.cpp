@@ -323,6 +323,11 @@ void TStateStream::SaveKeepingHoles(TSafeFileWriter& writer) {
     std::vector<uint8_t> chunk;
     for (int64_t pos = 0; pos < size;) {
         const int64_t n = std::min(size - pos, kCopyChunk);
+        if (KnownZero(pos, n)) {
+            writer.Hole(pos, n);
+            pos += n;
+            continue;
+        }
         const uint8_t* data = ViewInPlace(pos, n);
         if (!data) {
             chunk.resize(size_t(n));

@@ -161,6 +161,8 @@ protected:
     // The bytes [pos, pos + count) in place (memory, or a mapped view valid until the next call),
     // or nullptr to have the search read them with ReadBlock.
     virtual const uint8_t* ViewInPlace(int64_t pos, int64_t count) { return nullptr; }
+    // True when the bytes are zero for sure without reading them (memory never touched).
+    virtual bool KnownZero(int64_t pos, int64_t count) const { return false; }
     void SaveKeepingHoles(TSafeFileWriter& writer);
     // How many bytes the search takes at a time: large for views, cache-sized for reads.
     virtual int64_t SearchChunk() const { return int64_t(1) << 20; }

@@ -1,8 +1,11 @@
 // What only a memory document does: clamped positions, plain writes that grow, its infos and
 // large loads straight into its block.
+#include "MemoryBlock.h"
 #include "StreamKinds.h"
 #include "platform/AvailableMemory.h"
 
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -208,6 +211,46 @@ TEST(MemoryStream, TheAvailableMemoryFollowsTheProcessLimit) {
         return stream.GetSize() == 0 ? 0 : 3;
     });
     EXPECT_EQ(status, 0);
+}
+
+// Memory never touched is known to be zero without reading it; a byte written or read there is
+// not. A save leaves such stretches as holes without looking at them.
+TEST(MemoryStream, MemoryNeverTouchedIsKnownZero) {
+    if (access("/proc/self/pagemap", R_OK) != 0) GTEST_SKIP() << "no page map to read here";
+    TMemoryBlock block;
+    block.Renew(size_t(64) << 20);
+    EXPECT_TRUE(block.Untouched(0, size_t(64) << 20));
+    block.Data()[10 << 20] = 1;
+    volatile uint8_t seen = block.Data()[40 << 20];
+    (void)seen;
+    EXPECT_FALSE(block.Untouched(10 << 20, 4096));
+    EXPECT_FALSE(block.Untouched(40 << 20, 4096));
+    EXPECT_FALSE(block.Untouched(0, size_t(64) << 20));
+    EXPECT_TRUE(block.Untouched(size_t(60) << 20, size_t(4) << 20));
+    EXPECT_FALSE(block.Untouched(size_t(60) << 20, size_t(8) << 20)) << "past the end";
+}
+
+// A file with holes loads without reading them, and the bytes are the file's.
+TEST(MemoryStream, AFileWithHolesLoadsItsDataOnly) {
+    TTempDir dir;
+    const std::string path = dir.File("image.bin");
+    WriteFileBytes(path, {});
+    ASSERT_EQ(truncate(path.c_str(), int64_t(256) << 20), 0);
+    const TBytes data = RandomBytes(8192, 6);
+    const int fd = open(path.c_str(), O_WRONLY);
+    ASSERT_EQ(pwrite(fd, data.data(), data.size(), int64_t(100) << 20), ssize_t(data.size()));
+    close(fd);
+    TStateMemoryStream stream;
+
+    stream.LoadFromFile(path);
+
+    ASSERT_EQ(stream.GetSize(), int64_t(256) << 20);
+    EXPECT_EQ(std::memcmp(stream.Memory() + (100 << 20), data.data(), data.size()), 0);
+    // the holes were never read: their memory is still untouched
+    if (access("/proc/self/pagemap", R_OK) == 0)
+        EXPECT_TRUE(stream.KnownZeroAt(int64_t(200) << 20, 4 << 20));
+    EXPECT_EQ(stream.Memory()[(100 << 20) - 1], 0);
+    EXPECT_EQ(stream.Memory()[(100 << 20) + 8192], 0);
 }
 
 } // namespace
