@@ -337,6 +337,7 @@ void TMainForm::DeferredStartup() {
     LoadRecentLists();
     LoadScreenSetFile(FFolders.AppDataPath + "/CurrentScreenSet.txt");
     LoadSettingsFile(FFolders.AppDataPath + "/Settings.txt");
+    OpenPendingFiles();
 }
 
 void TMainForm::Updater() {
@@ -358,6 +359,7 @@ void TMainForm::Updater() {
                 .arg(document->HistoryLimit(), 4, 10, QChar('0')));
         WarnOfRecycling(*document);
     }
+    UpdateTitle();
     RefreshInspectors();
     RunPendingToolRefreshes();
     UpdateActions();

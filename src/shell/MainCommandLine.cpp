@@ -1,0 +1,36 @@
+// Files that come from outside the window (the command line, a second start) and the title that
+// tells the window list which document a window shows.
+#include "MainUnit.h"
+#include "StateStream.h"
+
+#include <QFileInfo>
+
+namespace octaro {
+
+void TMainForm::OpenFiles(const QStringList& files, bool inPlace) {
+    for (const QString& file : files)
+        FPendingFiles.append({file, inPlace});
+    // before the start-up the folders, the cache and the recent list are not there yet
+    if (FStarted && !FFolders.AppDataPath.isEmpty()) OpenPendingFiles();
+}
+
+void TMainForm::OpenPendingFiles() {
+    const QList<std::pair<QString, bool>> files = std::exchange(FPendingFiles, {});
+    for (const auto& [file, inPlace] : files) {
+        if (inPlace)
+            OpenFileFromDiskStandard(file);
+        else
+            OpenFileInMemory(file);
+    }
+}
+
+void TMainForm::UpdateTitle() {
+    QString title = "Octaro";
+    if (TStateStream* document = CurrentDocument()) {
+        title += " - " + QFileInfo(QString::fromStdString(document->FileName)).fileName();
+        if (document->IsModified()) title += " *";
+    }
+    if (title != windowTitle()) setWindowTitle(title);
+}
+
+} // namespace octaro
