@@ -1,8 +1,11 @@
-// Files that come from outside the window (the command line, a second start) and the title that
-// tells the window list which document a window shows.
+// Files that come from outside the window (the command line, a second start), the title that
+// tells the window list which document a window shows, and the hint of an empty editor.
 #include "MainUnit.h"
+#include "ShortCutText.h"
 #include "StateStream.h"
+#include "Translate.h"
 
+#include <QAction>
 #include <QFileInfo>
 
 namespace octaro {
@@ -31,6 +34,20 @@ void TMainForm::UpdateTitle() {
         if (document->IsModified()) title += " *";
     }
     if (title != windowTitle()) setWindowTitle(title);
+}
+
+QString TMainForm::EmptyEditorHint() const {
+    QStringList parts;
+    for (const char* id : {ActOpenFileMemory, ActOpenFileStandard}) {
+        const QAction* action = Action(id);
+        QString part = action->text();
+        if (part.endsWith("...")) part.chop(3);
+        const QString keys = ShortCutToText(action->shortcut());
+        if (!keys.isEmpty()) part += " (" + keys + ")";
+        parts << part;
+    }
+    if (FOctaroOptions & oDragFile) parts << Tr("or drop a file here");
+    return parts.join("   \u00b7   ");
 }
 
 } // namespace octaro

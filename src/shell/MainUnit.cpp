@@ -360,6 +360,7 @@ void TMainForm::Updater() {
         WarnOfRecycling(*document);
     }
     UpdateTitle();
+    Editor1->SetEmptyHint(EmptyEditorHint());
     RefreshInspectors();
     RunPendingToolRefreshes();
     UpdateActions();

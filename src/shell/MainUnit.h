@@ -224,6 +224,8 @@ private:
     // --- files from outside, and the window title naming the current document ---
     void OpenPendingFiles();
     void UpdateTitle();
+    // the open commands with their shortcuts as they are now, and the drop when allowed
+    QString EmptyEditorHint() const;
     // --- the settings file ---
     void LoadSettingsFile(const QString& fileName);
     // Settings, arrangement, recent lists: every step runs, the first failure is told.

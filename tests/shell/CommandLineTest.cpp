@@ -1,9 +1,11 @@
-// The command line as the program reads it, and the files it names opened in the window.
+// The window as the desktop meets it: the command line as the program reads it, the files it
+// names opened in the window, the title, and the hint of an empty editor.
 #include "CommandLine.h"
 
 #include "MainFormTesting.h"
 #include "StateFileStream.h"
 
+#include <QAction>
 #include <QTest>
 
 using namespace octaro;
@@ -120,6 +122,60 @@ private slots:
         main.ActCloseExecute();
         main.Updater();
         QCOMPARE(main.windowTitle(), QString("Octaro"));
+    }
+
+    void empty_editor_hint_follows_shortcuts_and_drop_option_data() {
+        QTest::addColumn<bool>("drops");
+        QTest::newRow("drops-allowed") << true;
+        QTest::newRow("drops-refused") << false;
+    }
+    void empty_editor_hint_follows_shortcuts_and_drop_option() {
+        QFETCH(bool, drops);
+        TMainForm main(std::make_unique<TScriptedDialogs>());
+        main.Updater();
+        QVERIFY(main.FocusedEditor()->EmptyHint().contains("Open file in memory (Ctrl+O)"));
+        // action
+        main.Action(ActOpenFileMemory)->setShortcut(QKeySequence("Ctrl+M"));
+        main.SetOctaroOption(oDragFile, drops);
+        main.Updater();
+        // check
+        const QString hint = main.FocusedEditor()->EmptyHint();
+        QVERIFY2(hint.contains("Open file in memory (Ctrl+M)"), qPrintable(hint));
+        QVERIFY2(hint.contains("Open file from disk (Ctrl+Alt+O)"), qPrintable(hint));
+        QCOMPARE(hint.contains("or drop a file here"), drops);
+    }
+
+    // Centred, on the middle rows only, and gone with a document.
+    void empty_editor_paints_its_hint() {
+        TMainForm main(std::make_unique<TScriptedDialogs>());
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        main.Updater();
+        // action
+        const QImage empty = main.FocusedEditor()->Render();
+        // check
+        const QRect ink = InkBounds(empty);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(qAbs(ink.center().x() - empty.width() / 2) <= 3, qPrintable(Describe(ink)));
+        QVERIFY2(qAbs(ink.center().y() - empty.height() / 2) <= 3, qPrintable(Describe(ink)));
+        QVERIFY(ink.height() < empty.height() / 4);
+        AddMemoryDocument(main, QByteArray(16, '\0'), "zeros.bin");
+        const QImage shown = main.FocusedEditor()->Render();
+        QVERIFY(InkBounds(shown).top() < ink.top()); // rows from the top, not the hint
+    }
+
+private:
+    // Where the image differs from its top left pixel, the background.
+    static QRect InkBounds(const QImage& image) {
+        QRect bounds;
+        const QRgb background = image.pixel(0, 0);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != background) bounds |= QRect(x, y, 1, 1);
+        return bounds;
+    }
+    static QString Describe(const QRect& r) {
+        return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     }
 };
 
