@@ -8,11 +8,12 @@ CMAKE_GEN  := -G Ninja
 PACKAGES := cmake ninja-build g++ clang clang-format libclang-rt-14-dev ccache pkg-config \
             qt6-base-dev qt6-l10n-tools libgl-dev libx11-dev zlib1g-dev libssl-dev \
             googletest libgtest-dev libgmock-dev libbenchmark-dev \
-            xvfb xauth x11-apps xdotool twm imagemagick fonts-dejavu-core lua5.4
+            xvfb xauth x11-apps xdotool twm imagemagick fonts-dejavu-core lua5.4 \
+            desktop-file-utils appstream
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: setup configure build run test test-main test-asan bench clean format format-check
+.PHONY: setup configure build run install test test-main test-asan bench clean format format-check
 
 setup:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -34,6 +35,13 @@ build: configure
 
 run: build
 	$(BUILD)/src/app/octaro
+
+# `make install PREFIX=/usr DESTDIR=/tmp/stage`: only the two programs are built for it
+PREFIX  ?= /usr/local
+DESTDIR ?=
+install: configure
+	cmake --build $(BUILD) -j $(JOBS) --target octaro quillet
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 test: format-check test-main test-asan
 

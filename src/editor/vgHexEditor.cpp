@@ -142,9 +142,21 @@ void TvgHexEditor::VScrollChanged() {
         FMetrics.RowHeight > 0 ? int64_t(std::trunc(VScroll() / FMetrics.RowHeight)) : 0;
 }
 
+void TvgHexEditor::SetEmptyHint(const QString& hint) {
+    if (hint == FEmptyHint) return;
+    FEmptyHint = hint;
+    if (!FStream) Repaint();
+}
+
 void TvgHexEditor::PaintContent(QPainter& painter, const QRectF& rect) {
     if (!FStream) {
         painter.fillRect(rect, FStyle.BackgroundColor);
+        // the text colour, faded towards the background: a hint, not content
+        QColor quiet = FStyle.ForeBrushText.color();
+        quiet.setAlphaF(0.55f);
+        painter.setPen(quiet);
+        painter.setFont(font());
+        painter.drawText(rect, Qt::AlignCenter | Qt::TextWordWrap, FEmptyHint);
         return;
     }
     UpdateMetrics();

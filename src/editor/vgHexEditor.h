@@ -83,6 +83,9 @@ public:
     void UpdateMetrics();
     void Repaint();
     const THexMetrics& Metrics() const { return FMetrics; }
+    // The quiet line shown centred while no document is there; empty: none.
+    const QString& EmptyHint() const { return FEmptyHint; }
+    void SetEmptyHint(const QString& hint);
     int64_t FirstVisibleRow() const { return FFirstVisibleRow; }
 
     // --- caret and selection ---
@@ -273,6 +276,7 @@ private:
     int PageRows() const;
 
     TStateStream* FStream = nullptr;
+    QString FEmptyHint;
     THexLayout FLayout;
     THexMetrics FMetrics;
     THexGlyphs FGlyphs;

@@ -341,6 +341,7 @@ void TMainForm::DeferredStartup() {
     LoadRecentLists();
     LoadScreenSetFile(FFolders.AppDataPath + "/CurrentScreenSet.txt");
     LoadSettingsFile(FFolders.AppDataPath + "/Settings.txt");
+    OpenPendingFiles();
 }
 
 void TMainForm::Updater() {
@@ -362,6 +363,8 @@ void TMainForm::Updater() {
                 .arg(document->HistoryLimit(), 4, 10, QChar('0')));
         WarnOfRecycling(*document);
     }
+    UpdateTitle();
+    Editor1->SetEmptyHint(EmptyEditorHint());
     RefreshInspectors();
     RunPendingToolRefreshes();
     UpdateActions();

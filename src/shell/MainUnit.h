@@ -89,6 +89,9 @@ public:
     // with oDragFile, and only names of existing files.
     bool AcceptsDrop(const QMimeData* mime) const;
     void DropFiles(const QMimeData* mime);
+    // Files named on the command line or handed over by a second start: opened through the
+    // open commands (from disk when `inPlace`), after the deferred start-up.
+    void OpenFiles(const QStringList& files, bool inPlace);
     // A block device, or a disk image with the given cluster size.
     bool OpenVolume(const QString& drive, bool readOnly, uint32_t imageClusterSize = 0);
     // A file opened in place with the given access and share masks.
@@ -219,6 +222,11 @@ protected:
 
 private:
     void DeferredStartup();
+    // --- files from outside, and the window title naming the current document ---
+    void OpenPendingFiles();
+    void UpdateTitle();
+    // the open commands with their shortcuts as they are now, and the drop when allowed
+    QString EmptyEditorHint() const;
     // --- the settings file ---
     void LoadSettingsFile(const QString& fileName);
     // Settings, arrangement, recent lists: every step runs, the first failure is told.
@@ -331,6 +339,7 @@ private:
     TFocusGlow* FFocusGlow = nullptr;
     int FPlatformFlashTime = -1; // the caret blink before the option first stopped it
     TWaitLayer* FWaitLayer = nullptr;
+    QList<std::pair<QString, bool>> FPendingFiles; // name, in place: until the start-up ran
 };
 
 } // namespace octaro
