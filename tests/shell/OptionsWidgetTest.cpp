@@ -604,6 +604,35 @@ private slots:
 
     // "Replace next" cannot take Ctrl+F from "Find/replace/goto"; "Reset to default" then
     // gives every action its design shortcut back, the shared one of two actions included.
+    // What the widget changes is written to the settings file at exit and comes back at the next
+    // start, in the live objects and in the widget's own controls.
+    void whatItChangesSurvivesARestart() {
+        Main->Updater(); // the deferred start-up: the data folder
+        const QString settings = Main->Folders().AppDataPath + "/Settings.txt";
+        Show();
+        Click(Form->OptionBox(oDragFile));
+        ClickItem(Form->ListStyle, Form->ListStyle->item(5)->text()); // Vista
+        Category("Shortcuts");
+        EditShortcutCell(ShortcutRow(ActWidgetFormat), {Qt::ControlModifier | Qt::Key_K, {}});
+        Click(Form->BtnConfirm);
+
+        QVERIFY(Main->close());
+        const QByteArray text = test::ReadAll(settings);
+        cleanup();
+        init();
+        Main->Updater();
+
+        for (const char* line : {"  AllowFileDrop = True\r\n", "  StyleName = 'Style_Vista'\r\n",
+                                 "    'ActWidgetFormat=Ctrl+K'\r\n"})
+            QVERIFY2(text.contains(line), line);
+        QVERIFY(Main->OctaroOptions() & oDragFile);
+        QCOMPARE(Main->VisualStyleName(), QString("Style_Vista"));
+        QCOMPARE(Main->Action(ActWidgetFormat)->shortcut(), QKeySequence("Ctrl+K"));
+        Show();
+        QVERIFY(Form->OptionBox(oDragFile)->isChecked());
+        QCOMPARE(Form->ListStyle->currentRow(), 5);
+    }
+
     void aShortcutInUseIsRefused_data() {
         QTest::addColumn<TCellInput>("input");
         QTest::newRow("pressed") << TCellInput{Qt::ControlModifier | Qt::Key_F, {}};
