@@ -18,6 +18,7 @@ namespace octaro {
 namespace {
 
 constexpr int64_t kCopyChunk = int64_t(4) << 20;
+constexpr int64_t kZeroStretch = int64_t(256) << 20;
 
 // Moves `size` bytes a chunk at a time from read(pos, buffer, count) to write(buffer, count);
 // a short transfer raises, so a save never reports success with bytes missing.
@@ -322,6 +323,13 @@ void TStateStream::SaveKeepingHoles(TSafeFileWriter& writer) {
     const int64_t size = GetSize();
     std::vector<uint8_t> chunk;
     for (int64_t pos = 0; pos < size;) {
+        // a large stretch first: most of an image is holes
+        const int64_t stretch = std::min(size - pos, kZeroStretch);
+        if (KnownZero(pos, stretch)) {
+            writer.Hole(pos, stretch);
+            pos += stretch;
+            continue;
+        }
         const int64_t n = std::min(size - pos, kCopyChunk);
         if (KnownZero(pos, n)) {
             writer.Hole(pos, n);
