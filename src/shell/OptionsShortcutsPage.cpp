@@ -3,6 +3,7 @@
 #include "NamedControl.h"
 #include "ShortCutText.h"
 #include "ShortcutEdit.h"
+#include "Translate.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -96,7 +97,9 @@ void TOptionsShortcutsPage::ListEdititingDone(int row) {
     const int holder = text.isEmpty() ? -1 : RowHolding(text, row);
     QScopedValueRollback guard(FFilling, true);
     if (holder >= 0) {
-        FRefuse("This shortcut is already assigned to another action");
+        // which one, so that the user knows what to change
+        FRefuse(Tr("This shortcut is already assigned to another action") + ": \"" +
+                FRows[size_t(holder)].Action->text() + "\"");
         action->setShortcut({});
         cell->setText({});
         // the row that holds it is the one shown

@@ -646,7 +646,8 @@ private slots:
         const int row = ShortcutRow(ActReplaceNext);
         EditShortcutCell(row, input);
         QCOMPARE(Dialogs->Errors,
-                 QStringList{"This shortcut is already assigned to another action"});
+                 QStringList{"This shortcut is already assigned to another action: "
+                             "\"Find/replace/goto\""});
         QCOMPARE(list->item(row, 1)->text(), QString());
         QVERIFY(Main->Action(ActReplaceNext)->shortcut().isEmpty());
         QCOMPARE(Main->Action(ActWidgetFind)->shortcut(), QKeySequence("Ctrl+F"));
