@@ -65,8 +65,38 @@ std::string InstanceName(uint32_t crc) {
     return std::string("app - ") + digits;
 }
 
+std::optional<uint32_t> RememberedFileJamCrc(const std::string& path, const std::string& folder) {
+    struct stat info {};
+    if (folder.empty() || stat(path.c_str(), &info) != 0) return FileJamCrc(path);
+    // the file as it is now: another build, even of the same size, is another name
+    char name[160];
+    std::snprintf(name, sizeof name, "/image-%llx-%llx-%lld-%lld.%09ld.crc",
+                  static_cast<unsigned long long>(info.st_dev),
+                  static_cast<unsigned long long>(info.st_ino),
+                  static_cast<long long>(info.st_size), static_cast<long long>(info.st_mtim.tv_sec),
+                  static_cast<long>(info.st_mtim.tv_nsec));
+    const std::string memo = folder + name;
+    if (FILE* file = std::fopen(memo.c_str(), "r")) {
+        unsigned int crc = 0;
+        const bool read = std::fscanf(file, "%8X", &crc) == 1;
+        std::fclose(file);
+        if (read) return crc;
+    }
+    const std::optional<uint32_t> crc = FileJamCrc(path);
+    if (!crc) return crc;
+    // written whole or not at all: a second start reading it half-written would take another lock
+    const std::string temporary = memo + "." + std::to_string(getpid());
+    if (FILE* file = std::fopen(temporary.c_str(), "w")) {
+        const bool written = std::fprintf(file, "%08X\n", *crc) == 9;
+        if (std::fclose(file) == 0 && written) std::rename(temporary.c_str(), memo.c_str());
+        std::remove(temporary.c_str());
+    }
+    return crc;
+}
+
 std::optional<std::string> OwnInstanceName() {
-    const std::optional<uint32_t> crc = FileJamCrc("/proc/self/exe");
+    // the checksum of a large image costs a good part of the start-up: it is remembered
+    const std::optional<uint32_t> crc = RememberedFileJamCrc("/proc/self/exe", RuntimeFolder());
     if (!crc) return std::nullopt;
     return InstanceName(*crc);
 }

@@ -21,6 +21,9 @@ std::string InstanceName(uint32_t crc);
 // The instance name of the running executable, from the image the process was started from
 // (still readable when the file was replaced or deleted since).
 std::optional<std::string> OwnInstanceName();
+// FileJamCrc, remembered in `folder` for the file as it is now (device, inode, size, time of the
+// last change); computed when the folder is empty or holds no value for it.
+std::optional<uint32_t> RememberedFileJamCrc(const std::string& path, const std::string& folder);
 
 // $XDG_RUNTIME_DIR, else /tmp/octaro-runtime-<uid> (created private to the user).
 std::string RuntimeFolder();

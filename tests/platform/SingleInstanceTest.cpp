@@ -118,6 +118,25 @@ TEST_F(InstanceLock, ImagesWithDifferentBytesRunSideBySide) {
     EXPECT_FALSE(again.TryAcquire());
 }
 
+// The checksum is remembered for the file as it is: read back while the file stays, computed
+// again once the file changes, and computed as ever without a folder to remember it in.
+TEST_F(InstanceLock, TheChecksumIsRememberedForTheFileAsItIs) {
+    const std::string image = WriteFile("image", {'E', 'L', 'F', '1'});
+    const fs::path memos = Folder / "memos";
+    fs::create_directory(memos);
+    const auto real = FileJamCrc(image);
+
+    EXPECT_EQ(RememberedFileJamCrc(image, memos.string()), real);
+    ASSERT_EQ(std::distance(fs::directory_iterator(memos), fs::directory_iterator()), 1);
+    const fs::path memo = fs::directory_iterator(memos)->path();
+    std::ofstream(memo) << "0BADF00D\n"; // a value only the memo can give
+    EXPECT_EQ(RememberedFileJamCrc(image, memos.string()), 0x0BADF00Du);
+    WriteFile("image", {'E', 'L', 'F', '2', '!'}); // another build in its place
+    EXPECT_EQ(RememberedFileJamCrc(image, memos.string()), FileJamCrc(image));
+    EXPECT_NE(FileJamCrc(image), real);
+    EXPECT_EQ(RememberedFileJamCrc(image, ""), FileJamCrc(image));
+}
+
 TEST_F(InstanceLock, OwnImageNamesTheRunningExecutable) {
     const auto own = OwnInstanceName();
     ASSERT_TRUE(own);
