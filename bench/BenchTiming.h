@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -27,6 +29,21 @@ inline std::pair<double, double> Alternate(int repeat, const std::function<void(
     std::sort(ta.begin(), ta.end());
     std::sort(tb.begin(), tb.end());
     return {ta[ta.size() / 2], tb[tb.size() / 2]};
+}
+
+// The median of `a` over the median of `b`.
+inline double MedianRatio(int repeat, const std::function<void()>& a,
+                          const std::function<void()>& b) {
+    const auto [ta, tb] = Alternate(repeat, a, b);
+    return ta / tb;
+}
+
+// Ends the run when a side gave a wrong answer: a fast wrong answer is no figure.
+inline void Check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "error: %s\n", what);
+        std::exit(1);
+    }
 }
 
 } // namespace octaro::bench

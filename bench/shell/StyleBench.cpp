@@ -1,6 +1,7 @@
 // The visual style switch against one relayout of the same window: the main window with four
 // widgets docked, offscreen. Each side runs until the window has settled (posted layout and
 // paint events handled); the figure is the ratio of their medians, timed alternately.
+#include "BenchTiming.h"
 #include "MainUnit.h"
 #include "Widget_Template.h"
 #include "vgCustomClasses.h"
@@ -14,27 +15,9 @@
 #include <vector>
 
 using namespace octaro;
+using namespace octaro::bench;
 
 namespace {
-
-double Seconds(const std::function<void()>& work) {
-    auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Median time of `repeat` runs of each side, the sides taking turns.
-std::pair<double, double> Alternate(int repeat, const std::function<void()>& a,
-                                    const std::function<void()>& b) {
-    std::vector<double> ta, tb;
-    for (int i = 0; i < repeat; ++i) {
-        ta.push_back(Seconds(a));
-        tb.push_back(Seconds(b));
-    }
-    std::sort(ta.begin(), ta.end());
-    std::sort(tb.begin(), tb.end());
-    return {ta[ta.size() / 2], tb[tb.size() / 2]};
-}
 
 void Dock(TMainForm& main, TvgDockArea* area, const char* id, TvgAlign align) {
     TvgDockableWidget* widget = main.WidgetWindow(id)->Widget;

@@ -2,7 +2,7 @@
 // documents differing in 1,000 places, compared by the comparator as the widget runs it, against
 // memcmp over their memory with a byte loop where a stretch differs. The sides take turns in this
 // run.
-#include "BenchSides.h"
+#include "BenchTiming.h"
 #include "DocumentCompare.h"
 #include "StateMemoryStream.h"
 

@@ -1,6 +1,6 @@
 // A refresh of the undo history list, painted, for a journal of 100,000 rows against one of 100
 // rows. The sides take turns in this run.
-#include "BenchSides.h"
+#include "BenchTiming.h"
 #include "StateMemoryStream.h"
 #include "Widget_history.h"
 #include "vgHexEditor.h"

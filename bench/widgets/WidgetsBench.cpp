@@ -2,6 +2,7 @@
 // against OpenSSL's MD5 alone over the same bytes, and an interpreter refresh without a selection
 // against one caret move of the editor. Each figure is a ratio of two sides timed alternately in
 // this run.
+#include "BenchTiming.h"
 #include "InterpreterRows.h"
 #include "StateStreams.h"
 #include "Widget_interpreter.h"
@@ -17,36 +18,11 @@
 #include <vector>
 
 using namespace octaro;
+using namespace octaro::bench;
 
 namespace {
 
 constexpr int64_t kSelection = int64_t(1) << 30;
-
-double Seconds(const std::function<void()>& work) {
-    auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Median time of `repeat` runs of each side, the sides taking turns.
-std::pair<double, double> Alternate(int repeat, const std::function<void()>& a,
-                                    const std::function<void()>& b) {
-    std::vector<double> ta, tb;
-    for (int i = 0; i < repeat; ++i) {
-        ta.push_back(Seconds(a));
-        tb.push_back(Seconds(b));
-    }
-    std::sort(ta.begin(), ta.end());
-    std::sort(tb.begin(), tb.end());
-    return {ta[ta.size() / 2], tb[tb.size() / 2]};
-}
-
-void Check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "error: %s\n", what);
-        std::exit(1);
-    }
-}
 
 struct TInterpreterView {
     TStateMemoryStream Document;
