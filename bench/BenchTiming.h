@@ -18,17 +18,24 @@ inline double Seconds(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Median time of `repeat` runs of each side, the sides taking turns.
-inline std::pair<double, double> Alternate(int repeat, const std::function<void()>& a,
-                                           const std::function<void()>& b) {
+// Median of `repeat` figures of each side, the sides taking turns; each side measures itself.
+inline std::pair<double, double> AlternateMeasured(int repeat, const std::function<double()>& a,
+                                                   const std::function<double()>& b) {
     std::vector<double> ta, tb;
     for (int i = 0; i < repeat; ++i) {
-        ta.push_back(Seconds(a));
-        tb.push_back(Seconds(b));
+        ta.push_back(a());
+        tb.push_back(b());
     }
     std::sort(ta.begin(), ta.end());
     std::sort(tb.begin(), tb.end());
     return {ta[ta.size() / 2], tb[tb.size() / 2]};
+}
+
+// Median time of `repeat` runs of each side, the sides taking turns.
+inline std::pair<double, double> Alternate(int repeat, const std::function<void()>& a,
+                                           const std::function<void()>& b) {
+    return AlternateMeasured(
+        repeat, [&] { return Seconds(a); }, [&] { return Seconds(b); });
 }
 
 // The median of `a` over the median of `b`.

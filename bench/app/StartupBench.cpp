@@ -1,7 +1,9 @@
 // From process start to the first painted frame, offscreen: Octaro's start-up (the instance
 // lock, the window, the deferred start-up, a 1 GiB file opened in place from the command line)
 // against a minimal Qt Widgets program showing one window. Each side is a fresh process of this
-// executable, timed by the parent from start to exit; the process ends right after its frame.
+// executable; it prints the steady clock's reading when its frame is painted, and the parent
+// takes that from its own reading before the start. Tearing the window down after the frame is
+// left out: the user sees the frame, not the exit.
 #include "BenchTiming.h"
 #include "CommandLine.h"
 #include "MainUnit.h"
@@ -15,6 +17,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 
@@ -29,13 +32,21 @@ public:
         widget.installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && FReady())
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit); // once this paint is done
+        if (event->type() == QEvent::Paint && !FDone && FReady()) {
+            FDone = true;
+            QTimer::singleShot(0, qApp, [] { // once this paint is done
+                std::printf("%lld\n",
+                            (long long)std::chrono::steady_clock::now().time_since_epoch().count());
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
         return false;
     }
 
 private:
     std::function<bool()> FReady;
+    bool FDone = false;
 };
 
 int MinimalSide(int argc, char* argv[]) {
@@ -62,13 +73,18 @@ int OctaroSide(int argc, char* argv[], const QString& file) {
     return app.exec();
 }
 
+// Seconds from the side's start to its painted frame; the steady clock is the system's, the
+// same in both processes.
 double RunSide(const QStringList& arguments) {
-    return bench::Seconds([&] {
-        QProcess side;
-        side.start(QCoreApplication::applicationFilePath(), arguments);
-        if (!side.waitForFinished(60000) || side.exitCode() != 0)
-            std::fprintf(stderr, "side %s failed\n", qPrintable(arguments.join(' ')));
-    });
+    QProcess side;
+    const auto start = std::chrono::steady_clock::now();
+    side.start(QCoreApplication::applicationFilePath(), arguments);
+    const bool finished = side.waitForFinished(60000);
+    bool read = false;
+    const long long painted = side.readAllStandardOutput().trimmed().toLongLong(&read);
+    bench::Check(finished && side.exitCode() == 0 && read, "a side ended without its frame");
+    const std::chrono::steady_clock::duration since(painted);
+    return std::chrono::duration<double>(since - start.time_since_epoch()).count();
 }
 
 } // namespace
@@ -92,12 +108,12 @@ int main(int argc, char* argv[]) {
     file.close();
     RunSide({"--minimal"}); // warms the file cache for both sides
     RunSide({"--octaro", big});
-    const auto [octaro, minimal] = bench::Alternate(
+    const auto [octaro, minimal] = bench::AlternateMeasured(
         7,
         [&] {
-            RunSide({"--octaro", big});
+            return RunSide({"--octaro", big});
         },
-        [&] { RunSide({"--minimal"}); });
+        [] { return RunSide({"--minimal"}); });
     std::printf("startup_to_first_paint_vs_qt_minimal %.2f\n", octaro / minimal);
     std::printf("startup_to_first_paint_ms %.1f\n", octaro * 1000);
     std::printf("qt_minimal_first_paint_ms %.1f\n", minimal * 1000);
