@@ -21,8 +21,8 @@ TTemplateWidgetForm::TTemplateWidgetForm(const QString& uniqueId, const QString&
     connect(Widget, &TvgDockableWidget::OnClose, this, &TTemplateWidgetForm::WidgetClose);
     connect(Widget, &TvgDockableWidget::OnUndock, this, &TTemplateWidgetForm::WidgetUndock);
     resize(clientSize);
-    if (sizeable && content)
-        setMinimumSize((content->minimumSizeHint() + QSize(8, 24)).boundedTo(clientSize));
+    FClientSize = clientSize;
+    FSizeable = sizeable;
     if (!sizeable) setFixedSize(clientSize);
     FRoot->setGeometry(rect());
     TakeWidgetBack();
@@ -61,6 +61,14 @@ void TTemplateWidgetForm::SetStayOnTop(bool onTop) {
     const bool shown = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop); // hides the window
     if (shown) show();
+}
+
+// The content's smallest size asks for its controls polished under the style sheet: a window
+// never shown never pays for it.
+void TTemplateWidgetForm::showEvent(QShowEvent* event) {
+    if (FSizeable && Content() && isAncestorOf(Content()))
+        setMinimumSize((Content()->minimumSizeHint() + QSize(8, 24)).boundedTo(FClientSize));
+    QWidget::showEvent(event);
 }
 
 void TTemplateWidgetForm::resizeEvent(QResizeEvent* event) {

@@ -31,12 +31,15 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void TakeWidgetBack();
 
     TvgControl* FRoot;
     QPointer<TvgDockableWidget> FWidget; // the widget may live in a dock area when we go
+    QSize FClientSize;
+    bool FSizeable = false;
 };
 
 } // namespace octaro

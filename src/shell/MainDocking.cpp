@@ -159,17 +159,19 @@ QString TMainForm::WriteScreenSetFile(const QString& fileName) {
                                                              : CannotCreateText(fileName, error);
 }
 
-void TMainForm::LoadScreenSetFile(const QString& fileName) {
+bool TMainForm::LoadScreenSetFile(const QString& fileName) {
     QFile file(fileName);
-    if (!file.exists()) return;
+    if (!file.exists()) return false;
     if (!file.open(QIODevice::ReadOnly)) {
         ShowError(QuotedName(fileName) + file.errorString());
-        return;
+        return false;
     }
     try {
         LoadScreenSet(file.readAll());
+        return true;
     } catch (const EReadError& error) {
         ShowError(QuotedName(fileName) + QString::fromStdString(error.what()));
+        return true; // the built-in arrangement stands in already
     }
 }
 

@@ -91,8 +91,8 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
                 if (state == Qt::ApplicationActive) Editor1->setFocus();
             });
     connect(&FUpdateTimer, &QTimer::timeout, this, &TMainForm::Updater);
-    FUpdateTimer.setInterval(40);
-    ApplyVisualStyle(0); // starts the update timer
+    FUpdateTimer.setInterval(0); // the first tick, the deferred start-up, comes at once
+    ApplyVisualStyle(0);         // starts the update timer
     UpdateActions();
     resize(1280, 760);
 }
@@ -337,9 +337,11 @@ void TMainForm::DeferredStartup() {
     SetSlideShowFolder();
     if (!FEditorCache)
         FEditorCache = std::make_unique<TFileEditorCache>(FFolders.AppDataPath + "/Editor cache");
-    ActDefaultScreenSetExecute();
     LoadRecentLists();
-    LoadScreenSetFile(FFolders.AppDataPath + "/CurrentScreenSet.txt");
+    // each docking repolishes the widget under the style sheet: the built-in arrangement is
+    // set up only when the last one does not come back
+    if (!LoadScreenSetFile(FFolders.AppDataPath + "/CurrentScreenSet.txt"))
+        ActDefaultScreenSetExecute();
     LoadSettingsFile(FFolders.AppDataPath + "/Settings.txt");
     OpenPendingFiles();
 }
@@ -347,6 +349,7 @@ void TMainForm::DeferredStartup() {
 void TMainForm::Updater() {
     if (!FStarted) {
         FStarted = true;
+        FUpdateTimer.setInterval(40);
         DeferredStartup();
     }
     FLblKeyboardstatus->setText(

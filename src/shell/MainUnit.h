@@ -211,9 +211,9 @@ public:
     void SaveScreenSetFile(const QString& fileName);
     // The failure's text, empty when the file was written.
     QString WriteScreenSetFile(const QString& fileName);
-    // Nothing when the file does not exist; a damaged file is reported and the default
-    // arrangement stays.
-    void LoadScreenSetFile(const QString& fileName);
+    // A damaged file is reported and the default arrangement stands in. False when the file
+    // does not exist or cannot be opened: the arrangement in force stays.
+    bool LoadScreenSetFile(const QString& fileName);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

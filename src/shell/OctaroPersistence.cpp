@@ -136,7 +136,10 @@ void TOctaroPersistence::AfterLoad() {
                   {oAutoBitRead, FAutoBitRead},
                   {oAutoHistory, FAutoHistoryList}});
     ApplyShortCuts();
-    FOwner.SetVisualStyleName(FStyleName);
+    // the same style again would only repolish every control: the brushes below are the
+    // file's either way
+    if (FStyleName.compare(FOwner.VisualStyleName(), Qt::CaseInsensitive) != 0)
+        FOwner.SetVisualStyleName(FStyleName);
     ApplyEditor();
 }
 

@@ -91,6 +91,10 @@ private slots:
     void init() {
         Main = std::make_unique<TMainForm>(std::make_unique<TScriptedDialogs>());
         Main->show();
+        // started, then every widget back in its own window: the form floats
+        Main->Updater();
+        Main->LeftDockArea()->UndockAll();
+        Main->RightDockArea()->UndockAll();
         Main->Action(ActWidgetFormat)->trigger();
         TTemplateWidgetForm* window = Main->WidgetWindow("ID_FORMAT");
         QVERIFY(window && window->isVisible());
@@ -252,7 +256,7 @@ private slots:
     // Docked at the bottom of the right area by the first start's arrangement; its hints go to
     // the main window's status label, never to tooltips.
     void itDocksOnTheRightAndItsHintsGoToTheStatusLabel() {
-        Main->Updater(); // the deferred start-up
+        Main->Action(ActDefaultScreenSet)->trigger(); // as at the first start
         QVERIFY(Main->RightDockArea()->HasWidget("ID_FORMAT"));
         QCOMPARE(Main->WidgetWindow("ID_FORMAT")->Widget->Align(), vaBottom);
         auto* label = Main->findChild<QLabel*>("LblHints");

@@ -1057,7 +1057,8 @@ private slots:
     // widget is.
     void controlFFocusesTheFindBox() {
         QFETCH(bool, docked);
-        if (docked) Main->Updater(); // the default arrangement docks it
+        Main->Updater(); // the default arrangement docks it
+        if (!docked) Main->LeftDockArea()->UndockAll();
         QVERIFY(QTest::qWaitForWindowActive(Main.get()));
         auto* box = Main->WidgetContent("ID_FIND")->findChild<QLineEdit*>("TxtFind");
         box->setText("41 42");

@@ -39,6 +39,7 @@ class RecentListsTest : public QObject {
     QMenu* Menu(const char* name) const { return Main->findChild<QMenu*>(name); }
     // The button of a widget, its window shown and the mouse moved onto it, then clicked.
     void ClickListButton(const char* widgetAction, const char* widget, const QString& button) {
+        Main->Updater(); // started: the widget is where the arrangement puts it
         Main->Action(widgetAction)->trigger();
         auto* target = Main->WidgetContent(widget)->findChild<QToolButton*>(button);
         QVERIFY(target);
