@@ -323,8 +323,8 @@ bool TMainForm::WaitCancelled() {
 
 // --- update timer --------------------------------------------------------------------------------
 
-// The first tick: the data folders, the default arrangement, the recent lists, then the
-// arrangement last in force.
+// The first tick: the data folders, the recent lists, the arrangement last in force (the
+// default one when it does not come back), the settings, then the files waiting to open.
 void TMainForm::DeferredStartup() {
     const TAppFolders found = FindAppFolders(FAppName);
     if (!found.Error.isEmpty()) {
