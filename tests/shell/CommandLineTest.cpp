@@ -50,6 +50,19 @@ private slots:
             << QStringList{"-z"} << error << false << QStringList{} << "unknown option -z";
         QTest::newRow("lone-dash")
             << QStringList{"-"} << error << false << QStringList{} << "unknown option -";
+        QTest::newRow("qt-options-left-to-qt")
+            << QStringList{"-platform", "offscreen", "a.bin",  "--style=fusion",
+                           "-reverse",  "-style",    "fusion", "b.bin"}
+            << run << false << QStringList{"/work/dir/a.bin", "/work/dir/b.bin"} << "";
+        QTest::newRow("qt-option-value-attached-only-where-qt-takes-it")
+            << QStringList{"-platform=xcb"} << error << false << QStringList{}
+            << "unknown option -platform=xcb";
+        QTest::newRow("qt-option-without-its-value")
+            << QStringList{"a.bin", "-style"} << error << false << QStringList{}
+            << "unknown option -style";
+        QTest::newRow("qt-option-names-are-files-without-a-dash")
+            << QStringList{"style", "--", "-platform", "x"} << run << false
+            << QStringList{"/work/dir/style", "/work/dir/-platform", "/work/dir/x"} << "";
         QTest::newRow("empty-name")
             << QStringList{""} << error << false << QStringList{} << "an empty file name";
     }
