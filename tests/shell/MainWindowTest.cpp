@@ -1097,6 +1097,26 @@ private slots:
         QFile::remove(current);
     }
 
+    // An arrangement file that cannot be opened is told of, and the start falls back on the
+    // built-in arrangement.
+    void anUnopenableArrangementGivesTheDefaultAtStart() {
+        Main->Updater();
+        const QString current = Main->Folders().AppDataPath + "/CurrentScreenSet.txt";
+        cleanup();
+        QFile::remove(current);
+        QVERIFY(QDir().mkdir(current)); // a folder where the file goes
+        init();
+        Main->Updater();
+        QCOMPARE(Dialogs->Errors.size(), 1);
+        QVERIFY2(Dialogs->Errors[0].contains("CurrentScreenSet.txt"),
+                 qPrintable(Dialogs->Errors[0]));
+        QVERIFY(Main->LeftDockArea()->HasWidget("ID_FIND"));
+        QVERIFY(Main->RightDockArea()->HasWidget("ID_DOC"));
+        cleanup();
+        QVERIFY(QDir().rmdir(current));
+        init();
+    }
+
     // The screen set of the default arrangement in a 1000 x 480 work area: each designed area
     // placed by its padding, its widgets docked as wide as the area.
     void theDefaultArrangementSavesTheDesignedBytes() {
