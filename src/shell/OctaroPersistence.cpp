@@ -1,5 +1,6 @@
 #include "OctaroPersistence.h"
 
+#include "FontPixels.h"
 #include "MainActions.h"
 #include "MainUnit.h"
 #include "OptionLimits.h"
@@ -86,7 +87,7 @@ void TOctaroPersistence::CaptureEditor() {
     FEditorBorders = editor.DrawBorder();
     const QFont font = editor.Font();
     FFontName = font.family();
-    FFontSize = font.pixelSize() > 0 ? float(font.pixelSize()) : float(font.pointSizeF());
+    FFontSize = float(FontPixels(font));
     FFontStyle = FontStyleNumber(font);
     const THexLayout& layout = FOwner.DefaultLayout();
     FDefBytePerGroup = layout.BytesPerGroup;
@@ -168,7 +169,7 @@ void TOctaroPersistence::ApplyEditor() {
     editor.SetDrawBorder(FEditorBorders);
     QFont font = editor.Font();
     if (!FFontName.isEmpty()) font.setFamily(FFontName);
-    if (FFontSize > 0) font.setPixelSize(qMax(1, qRound(FFontSize)));
+    if (FFontSize > 0) SetFontPixels(font, FFontSize);
     ApplyFontStyle(font, FFontStyle);
     editor.SetFont(font);
     for (size_t i = 0; i < FBrushes.size(); ++i)

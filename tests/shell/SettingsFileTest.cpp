@@ -1,6 +1,7 @@
 // "Settings.txt" in the window: written at exit with the state in force, read back in the
 // deferred start-up of the next run, and a damaged or unwritable file costing no setting.
 #include "ActionIds.h"
+#include "FontPixels.h"
 #include "MainFormTesting.h"
 #include "MainUnit.h"
 #include "vgHexEditor.h"
@@ -49,6 +50,7 @@ class SettingsFileTest : public QObject {
         if (what == "style") return Main->VisualStyleName();
         if (what == "editor") return Main->ExternalScriptEditor();
         if (what == "margin") return QString::number(Main->DefaultLayout().PaneMargin);
+        if (what == "font") return QString::number(FontPixels(Main->FocusedEditor()->Font()));
         if (what == "options") return QString::number(int(Main->OctaroOptions()), 16);
         return Main->Action(what)->shortcut().toString(QKeySequence::PortableText);
     }
@@ -198,6 +200,10 @@ private slots:
         QTest::newRow("other-version")
             << QByteArray("ClassCompatNumber = 2\r\nHistoryLimit = 4096\r\n") << "history"
             << "1024";
+        QTest::newRow("font-whole") << QByteArray("FontSize = 15.0\r\n") << "font"
+                                    << "15";
+        QTest::newRow("font-fractional") << QByteArray("FontSize = 13.2\r\n") << "font"
+                                         << "13.2";
         QTest::newRow("nothing-but-frame") << QByteArray() << "margin"
                                            << "10";
         QTest::newRow("options-any-order")
@@ -216,6 +222,18 @@ private slots:
 
         QCOMPARE(Observed(what), expected);
         QCOMPARE(Dialogs->Errors, QStringList());
+    }
+
+    // The options slider sets sizes in fifths of a pixel; the file keeps them as pixels.
+    void aFractionalFontSizeSurvivesARestart() {
+        Start();
+        QFont font = Main->FocusedEditor()->Font();
+        SetFontPixels(font, 13.2);
+        Main->FocusedEditor()->SetFont(font);
+
+        Restart();
+
+        QCOMPARE(Observed("font"), QString("13.2"));
     }
 
     // The start-up runs once: a file written after it waits for the next run.
