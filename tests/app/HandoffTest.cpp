@@ -51,23 +51,29 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QStringList>("opened");
         QTest::addColumn<bool>("inPlace");
-        QTest::newRow("two-files")
-            << QStringList{"a.bin", "b.bin"} << 0 << QStringList{"a.bin", "b.bin"} << false;
+        QTest::addColumn<QStringList>("errors"); // names of files whose box comes up
+        QTest::newRow("two-files") << QStringList{"a.bin", "b.bin"} << 0
+                                   << QStringList{"a.bin", "b.bin"} << false << QStringList{};
         QTest::newRow("in-place") << QStringList{"--in-place", "b.bin"} << 0 << QStringList{"b.bin"}
-                                  << true;
+                                  << true << QStringList{};
         // the missing file's box is the running instance's
         QTest::newRow("missing-among-good")
-            << QStringList{"nothing.bin", "a.bin"} << 0 << QStringList{"a.bin"} << false;
-        QTest::newRow("no-files-as-before") << QStringList{} << 1 << QStringList{} << false;
+            << QStringList{"nothing.bin", "a.bin"} << 0 << QStringList{"a.bin"} << false
+            << QStringList{"nothing.bin"};
+        QTest::newRow("no-files-as-before")
+            << QStringList{} << 1 << QStringList{} << false << QStringList{};
     }
     void second_start_hands_files_over() {
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
         QFETCH(QStringList, opened);
         QFETCH(bool, inPlace);
+        QFETCH(QStringList, errors);
         const auto lock = HoldLockOfExecutable(Runtime);
         QVERIFY(lock);
-        TMainForm main(std::make_unique<TScriptedDialogs>());
+        auto dialogs = std::make_unique<TScriptedDialogs>();
+        TScriptedDialogs& said = *dialogs;
+        TMainForm main(std::move(dialogs));
         main.Updater(); // started: handed files open at once
         THandoffServer server(
             [&main](const QStringList& files, bool place) { main.OpenFiles(files, place); });
@@ -90,6 +96,10 @@ private slots:
             QCOMPARE(QString::fromStdString(main.Document(i)->FileName), Dir.filePath(opened[i]));
             QCOMPARE(dynamic_cast<TStateFileStream*>(main.Document(i)) != nullptr, inPlace);
         }
+        QStringList boxes;
+        for (const QString& name : errors)
+            boxes << "\"" + Dir.filePath(name) + "\" has not been opened";
+        QCOMPARE(said.Errors, boxes);
     }
 
     // Nobody listens in, nor hands over, through a folder others may enter.

@@ -75,6 +75,7 @@ class OptionsWidgetTest : public QObject {
     std::unique_ptr<TMainForm> Main;
     TScriptedDialogs* Dialogs = nullptr;
     TOptionsWidgetForm* Form = nullptr;
+    int PlatformFlashTime = 0; // the options may set it to 0: each test starts from it
 
     TvgHexEditor* Editor() const { return Main->FocusedEditor(); }
     TTemplateWidgetForm* Window() const { return Main->OptionsWindow(); }
@@ -137,7 +138,10 @@ class OptionsWidgetTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { test::UseFoldersIn(Dir); }
+    void initTestCase() {
+        test::UseFoldersIn(Dir);
+        PlatformFlashTime = QApplication::cursorFlashTime();
+    }
     void init() {
         auto dialogs = std::make_unique<TScriptedDialogs>();
         Dialogs = dialogs.get();
@@ -146,7 +150,10 @@ private slots:
         Main->show();
         QVERIFY(QTest::qWaitForWindowActive(Main.get()));
     }
-    void cleanup() { Main.reset(); }
+    void cleanup() {
+        Main.reset();
+        QApplication::setCursorFlashTime(PlatformFlashTime);
+    }
 
     void itsCommandShowsAFixedModalWindowThatCannotDock() {
         QTest::keyClick(Main.get(), Qt::Key_F4, Qt::ControlModifier | Qt::AltModifier);
@@ -220,7 +227,6 @@ private slots:
     }
     void theOptionEffectsReachTheWindows() {
         QFETCH(TOctaroOption, option);
-        const int platformFlashTime = QApplication::cursorFlashTime();
         Show();
         QCheckBox* box = Form->OptionBox(option);
         Category(option == oWidgetAnim || option == oWidgetOnTop ? "Widgets" : "Application");
@@ -244,15 +250,13 @@ private slots:
                 QCOMPARE(Form->BtnConfirm->graphicsEffect() != nullptr, on);
             }
             if (option == oAnimateCaret)
-                QCOMPARE(QApplication::cursorFlashTime(), on ? platformFlashTime : 0);
+                QCOMPARE(QApplication::cursorFlashTime(), on ? PlatformFlashTime : 0);
         }
-        QApplication::setCursorFlashTime(platformFlashTime);
     }
 
     // Until an option changes, the windows keep their design states; the first change of any
     // member brings every effect.
     void designStatesHoldUntilTheFirstChange() {
-        const int platformFlashTime = QApplication::cursorFlashTime();
         TTemplateWidgetForm* find = Main->WidgetWindow("ID_FIND");
         QVERIFY(!Main->OctaroOptions().testFlag(oWidgetOnTop));
         QVERIFY(find->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -262,7 +266,6 @@ private slots:
         QVERIFY(!find->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!find->Widget->Animated());
         QCOMPARE(QApplication::cursorFlashTime(), 0);
-        QApplication::setCursorFlashTime(platformFlashTime);
     }
 
     void eachLogBoxSwitchesItsCategory_data() {

@@ -83,12 +83,10 @@ class VisualStyleTest : public QObject {
         }
     }
     void OpenSomeBytes() {
-        auto stream = std::make_unique<TStateMemoryStream>();
         QByteArray bytes;
         for (int i = 0; i < 512; ++i)
             bytes.append(char(i));
-        stream->Write(bytes.constData(), int32_t(bytes.size()));
-        Main->RegisterDocument(std::move(stream), "bytes", TMainForm::dsNoFile);
+        AddMemoryDocument(*Main, bytes, "bytes");
     }
 
 private slots:

@@ -222,6 +222,7 @@ private slots:
         QFile::setPermissions(Dir->filePath("kept"), QFile::ReadOwner);
         ClickFile("kept");
         const bool readOnly = Form->ChkReadOnly->isChecked();
+        QVERIFY(readOnly);
         QFile::remove(Dir->filePath("gone"));
         ClickFile("gone");
         QCOMPARE(InfoTexts(), QStringList(5, "impossible to retrieve file infos"));

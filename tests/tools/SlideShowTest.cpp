@@ -99,6 +99,7 @@ private slots:
         Peak();
         Peak();
         QCOMPARE(Shown(), QColor(Qt::green));
+        QVERIFY(Draws.isEmpty()); // the second peak drew the gone one
     }
 
     void emptyOrMissingFolderShowsThePlaceholder_data() {
