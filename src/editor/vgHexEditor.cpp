@@ -449,10 +449,15 @@ bool TvgHexEditor::Guarded(const std::function<void()>& change) {
 bool TvgHexEditor::WriteBytesAt(int64_t pos, const QByteArray& bytes, bool insert) {
     if (!FStream) return false;
     const auto count = int32_t(bytes.size());
-    return Edit(pos, [&] {
+    const bool written = Edit(pos, [&] {
         return insert ? FStream->Insert(bytes.constData(), count, true)
                       : FStream->Overwrite(bytes.constData(), count, true);
     });
+    FStream->SetPos(pos); // the caret stays on the bytes written
+    UpdateMetrics();
+    Realign();
+    Repaint();
+    return written;
 }
 
 int32_t TvgHexEditor::WriteBytes(const QByteArray& bytes) {

@@ -116,7 +116,7 @@ public:
     QByteArray CutSelectionAsText();
     void PasteText(const QByteArray& text);
     // Inserts or overwrites `bytes` at `pos`, journalled; false when the document refused them
-    // (told through OnEditRefused). Where the position ends depends on the stream kind.
+    // (told through OnEditRefused). The position stays at `pos`.
     bool WriteBytesAt(int64_t pos, const QByteArray& bytes, bool insert);
 
     // --- view states ---

@@ -92,8 +92,6 @@ void TBitEditorWidgetForm::BtnWriteClick() {
     // over the byte whatever the editor's insert mode
     const bool written =
         editor->WriteBytesAt(pos, QByteArray(1, char(FNewValue)), /*insert=*/false);
-    stream->SetPos(pos);
-    editor->Repaint();
     if (written) FHost.Notify(Tr("new data written"));
 }
 

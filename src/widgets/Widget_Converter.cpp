@@ -83,8 +83,6 @@ void TConverterWidgetForm::BtnWriteClick() {
     editor->WriteBytesAt(
         pos, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())),
         !editor->OverwriteMode());
-    stream->SetPos(pos); // the caret stays on the bytes written
-    editor->Repaint();
 }
 
 } // namespace octaro
