@@ -201,6 +201,14 @@ TSafeFileWriter::~TSafeFileWriter() {
 }
 
 void TSafeFileWriter::WriteKeepingHoles(int64_t pos, const uint8_t* data, int64_t count) {
+    if (const int error = TryWriteKeepingHoles(pos, data, count)) RaiseWriteError(error);
+}
+
+void TSafeFileWriter::RaiseWriteError(int error) const {
+    Fail(FTarget, error);
+}
+
+int TSafeFileWriter::TryWriteKeepingHoles(int64_t pos, const uint8_t* data, int64_t count) {
     const TFile& file = FStream->File();
     const auto write = [&](int64_t at, int64_t length) {
         return file.WriteAt(pos + at, data + at, size_t(length)) == length;
@@ -213,7 +221,7 @@ void TSafeFileWriter::WriteKeepingHoles(int64_t pos, const uint8_t* data, int64_
                write(at, length);
     };
     errno = 0;
-    if (!SplitAtZeros(data, count, write, hole)) Fail(FTarget, errno ? errno : EIO);
+    return SplitAtZeros(data, count, write, hole) ? 0 : (errno ? errno : EIO);
 }
 
 void TSafeFileWriter::Hole(int64_t pos, int64_t count) {

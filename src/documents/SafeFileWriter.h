@@ -34,6 +34,10 @@ public:
     bool KeepsHoles() const { return FKeepHoles; }
     // Writes `count` bytes at `pos`, leaving holes where whole blocks are zero; raises on failure.
     void WriteKeepingHoles(int64_t pos, const uint8_t* data, int64_t count);
+    // The same without raising, for a caller that may not unwind (a read guarded against bus
+    // errors): 0, or the error to hand to RaiseWriteError.
+    int TryWriteKeepingHoles(int64_t pos, const uint8_t* data, int64_t count);
+    [[noreturn]] void RaiseWriteError(int error) const;
     // `count` zero bytes at `pos`, as a hole.
     void Hole(int64_t pos, int64_t count);
     // After WriteKeepingHoles: the content ends at `size`, even where it ends in a hole.

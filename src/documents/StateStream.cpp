@@ -2,6 +2,7 @@
 
 #include "PatternSearch.h"
 #include "SafeFileWriter.h"
+#include "platform/MappedView.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -322,27 +323,33 @@ void TStateStream::LoadFromFile(const std::string& fileName) {
 void TStateStream::SaveKeepingHoles(TSafeFileWriter& writer) {
     const int64_t size = GetSize();
     std::vector<uint8_t> chunk;
+    // a large stretch is tried after a hole only: asking for one costs as much as it is long
+    bool afterHole = true;
     for (int64_t pos = 0; pos < size;) {
-        // a large stretch first: most of an image is holes
         const int64_t stretch = std::min(size - pos, kZeroStretch);
-        if (KnownZero(pos, stretch)) {
+        if (afterHole && KnownZero(pos, stretch)) {
             writer.Hole(pos, stretch);
             pos += stretch;
             continue;
         }
         const int64_t n = std::min(size - pos, kCopyChunk);
-        if (KnownZero(pos, n)) {
+        afterHole = KnownZero(pos, n);
+        if (afterHole) {
             writer.Hole(pos, n);
             pos += n;
             continue;
         }
-        const uint8_t* data = ViewInPlace(pos, n);
-        if (!data) {
+        // A mapped view of a file another program shortened meanwhile raises a bus error: the
+        // bytes are then read, and a short read fails the save.
+        int error = 0;
+        const uint8_t* view = ViewInPlace(pos, n);
+        if (!view || !RunGuardedAgainstBusErrors(
+                         [&] { error = writer.TryWriteKeepingHoles(pos, view, n); })) {
             chunk.resize(size_t(n));
             if (ReadBlock(pos, chunk.data(), n) != n) throw EFileStreamError("Stream read error");
-            data = chunk.data();
+            error = writer.TryWriteKeepingHoles(pos, chunk.data(), n);
         }
-        writer.WriteKeepingHoles(pos, data, n);
+        if (error) writer.RaiseWriteError(error);
         pos += n;
     }
     writer.EndAt(size);
