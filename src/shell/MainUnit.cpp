@@ -323,8 +323,8 @@ bool TMainForm::WaitCancelled() {
 
 // --- update timer --------------------------------------------------------------------------------
 
-// The first tick: the data folders, the recent lists, the arrangement last in force (the
-// default one when it does not come back), the settings, then the files waiting to open.
+// The first tick: the data folders, the recent lists, the settings, the arrangement last in
+// force (the default one when it does not come back), then the files waiting to open.
 void TMainForm::DeferredStartup() {
     const TAppFolders found = FindAppFolders(FAppName);
     if (!found.Error.isEmpty()) {
@@ -338,11 +338,12 @@ void TMainForm::DeferredStartup() {
     if (!FEditorCache)
         FEditorCache = std::make_unique<TFileEditorCache>(FFolders.AppDataPath + "/Editor cache");
     LoadRecentLists();
-    // each docking repolishes the widget under the style sheet: the built-in arrangement is
-    // set up only when the last one does not come back
+    // Each docking repolishes the widget under the style sheet: the settings, which may switch
+    // the style, come before anything is docked, and the built-in arrangement is set up only
+    // when the last one does not come back.
+    LoadSettingsFile(FFolders.AppDataPath + "/Settings.txt");
     if (!LoadScreenSetFile(FFolders.AppDataPath + "/CurrentScreenSet.txt"))
         ActDefaultScreenSetExecute();
-    LoadSettingsFile(FFolders.AppDataPath + "/Settings.txt");
     OpenPendingFiles();
 }
 
@@ -367,7 +368,7 @@ void TMainForm::Updater() {
         WarnOfRecycling(*document);
     }
     UpdateTitle();
-    Editor1->SetEmptyHint(EmptyEditorHint());
+    if (!CurrentDocument()) Editor1->SetEmptyHint(EmptyEditorHint()); // shown only then
     RefreshInspectors();
     RunPendingToolRefreshes();
     UpdateActions();

@@ -18,6 +18,8 @@ namespace octaro {
 
 namespace {
 
+std::unique_ptr<QTranslator> InForce; // the language table loaded, none for English
+
 void TranslateItems(QWidget& widget) {
     if (auto* label = qobject_cast<QLabel*>(&widget))
         label->setText(Tr(label->text()));
@@ -38,6 +40,7 @@ void TranslateItems(QWidget& widget) {
 } // namespace
 
 void TranslateTree(QWidget& root) {
+    if (!InForce) return; // every text is its own translation: nothing to walk
     QList<QWidget*> widgets = root.findChildren<QWidget*>();
     widgets.prepend(&root);
     for (QWidget* widget : widgets) {
@@ -50,15 +53,14 @@ void TranslateTree(QWidget& root) {
 
 bool LoadLanguage(const QString& code) {
     InitTables(); // a static library's resources are linked in only when named
-    static std::unique_ptr<QTranslator> inForce;
     auto table = std::make_unique<QTranslator>();
     if (!code.isEmpty() && !table->load(":/translations/octaro_" + code.toLower() + ".qm"))
         return false;
-    if (inForce) QCoreApplication::removeTranslator(inForce.get());
-    inForce.reset();
+    if (InForce) QCoreApplication::removeTranslator(InForce.get());
+    InForce.reset();
     if (code.isEmpty()) return true;
     QCoreApplication::installTranslator(table.get());
-    inForce = std::move(table);
+    InForce = std::move(table);
     return true;
 }
 
