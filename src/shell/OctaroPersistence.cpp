@@ -94,7 +94,6 @@ void TOctaroPersistence::CaptureEditor() {
     FDefGroupPerRow = layout.GroupPerRow;
     FDefGroupSpacing = layout.GroupSpacing;
     FDefTopSpacing = layout.TopSpacing;
-    FPaneMargin = layout.PaneMargin;
     for (size_t i = 0; i < FBrushes.size(); ++i)
         FBrushes[i].Assign(editor.property(EditorBrushes[i]).value<QBrush>());
 }
@@ -110,27 +109,26 @@ void TOctaroPersistence::CaptureShortCuts() {
 // Later steps override earlier ones: the order is the one the options widget's controls need.
 void TOctaroPersistence::AfterLoad() {
     if (FClassCompatNumber != 1) return;
-    ApplyOptions({{oFocus, FFocusEffect},
-                  {oAnimateCaret, FAnimatedCarets},
-                  {oDragFile, FAllowFileDrop},
-                  {oDragStreamDisk, FDropInFileStream},
-                  {oNotify, FShowNotifier}});
     FOwner.SetExternalScriptEditor(FScriptEditor.isEmpty() ? "notepad.exe" : FScriptEditor);
     script::TLogLevel level;
     for (const auto& [cat, item] : LogItems)
         if (FLogLevel & item) level.Include(cat);
     FOwner.ScriptHost().Engine().SetLogLevel(level);
+    // the margin is not in the file: it is always 10
     FOwner.SetDefaultLayout(
-        {FDefGroupPerRow, FDefBytePerGroup, FDefTopSpacing, FDefGroupSpacing, FPaneMargin});
-    THexLayout layout = FOwner.DefaultLayout();
-    layout.PaneMargin = 10.0f;
-    FOwner.SetDefaultLayout(layout);
+        {FDefGroupPerRow, FDefBytePerGroup, FDefTopSpacing, FDefGroupSpacing, 10.0f});
     // the options' sliders snap and clamp: the values in force are theirs
     FOwner.SetHistoryLimit(int(SnapToSlider(HistoryLimitRange, FHistoryLimit)));
     FOwner.SetGroupThresh(int(SnapToSlider(GroupThreshRange, FGroupThresh)));
     if (TOptionsWidgetForm* options = FOwner.OptionsForm())
         options->SetHistorySliders(FOwner.CommonHistoryLimit(), FOwner.CommonGroupThresh());
-    ApplyOptions({{oPurgeHistoryOnSave, FAutoPurge},
+    // in one set: each change of the set applies every effect to every window
+    ApplyOptions({{oFocus, FFocusEffect},
+                  {oAnimateCaret, FAnimatedCarets},
+                  {oDragFile, FAllowFileDrop},
+                  {oDragStreamDisk, FDropInFileStream},
+                  {oNotify, FShowNotifier},
+                  {oPurgeHistoryOnSave, FAutoPurge},
                   {oWidgetOnTop, FAlwaysOnTop},
                   {oWidgetAnim, FAnimateCollapsing},
                   {oAutoInspect, FAutoInspect},
@@ -146,8 +144,10 @@ void TOctaroPersistence::AfterLoad() {
 
 void TOctaroPersistence::ApplyOptions(
     std::initializer_list<std::pair<TOctaroOption, bool>> options) {
+    TOctaroOptions set = FOwner.OctaroOptions();
     for (const auto& [option, on] : options)
-        FOwner.SetOctaroOption(option, on);
+        set.setFlag(option, on);
+    FOwner.SetOctaroOptions(set);
 }
 
 // A line naming no action is skipped; of two lines for one action, the later wins.

@@ -133,7 +133,6 @@ private:
     quint8 FDefGroupPerRow = 0;
     float FDefGroupSpacing = 0;
     float FDefTopSpacing = 0;
-    float FPaneMargin = 0; // captured with the layout, never written
     std::array<TStreamedBrush, 9> FBrushes;
     TStrings FShortCuts;
     bool FAlwaysOnTop = false;
