@@ -12,7 +12,8 @@
 namespace octaro {
 
 QByteArray TStreamableComponent::SaveToStream() {
-    return ComponentBinaryToText(SaveToBinaryStream());
+    BeforeSave();
+    return WriteComponentText(*this);
 }
 
 void TStreamableComponent::LoadFromStream(QByteArrayView text) {

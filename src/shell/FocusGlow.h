@@ -18,7 +18,6 @@ public:
     // `belongs` tells whether a control is one of ours.
     explicit TFocusGlow(std::function<bool(QWidget*)> belongs, QObject* parent = nullptr);
 
-    bool Enabled() const { return FEnabled; }
     // Applies the glow to the focused control (on) or takes it away (off).
     void SetEnabled(bool on);
     // The control glowing now, null for none.

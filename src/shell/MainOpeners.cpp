@@ -11,7 +11,6 @@
 #include "vgDockableWidget.h"
 
 #include <QFileInfo>
-#include <algorithm>
 
 namespace octaro {
 
@@ -32,15 +31,14 @@ void TMainForm::CreateOpenerWidgets() {
          [this] { return ListBlockDevices(FDeviceSources); }});
     // in the widget list's order: after the inspectors of the document's bytes, before the bit
     // editor
-    auto at = std::find_if(FWidgets.begin(), FWidgets.end(), [](TTemplateWidgetForm* window) {
-        return window->Widget->UniqueID() == "ID_BIT";
-    });
-    FWidgets.insert(
-        at, {new TTemplateWidgetForm("ID_MEMDT", "Memory data generator", memory, {222, 127}, false,
-                                     this),
-             new TTemplateWidgetForm("ID_FILEOP", "Open a file from disk", fileOpen, {257, 206},
-                                     true, this),
-             new TTemplateWidgetForm("ID_DISK", "Disk/Volume", disk, {257, 123}, true, this)});
+    InsertWidgetBefore(new TTemplateWidgetForm("ID_MEMDT", "Memory data generator", memory,
+                                               {222, 127}, false, this),
+                       "ID_BIT");
+    InsertWidgetBefore(new TTemplateWidgetForm("ID_FILEOP", "Open a file from disk", fileOpen,
+                                               {257, 206}, true, this),
+                       "ID_BIT");
+    InsertWidgetBefore(
+        new TTemplateWidgetForm("ID_DISK", "Disk/Volume", disk, {257, 123}, true, this), "ID_BIT");
 }
 
 bool TMainForm::OpenFileWithModes(const QString& path, uint32_t access, uint32_t shareMode) {

@@ -1,6 +1,7 @@
 #include "Widget_ScreenSets.h"
 
 #include "ActionButton.h"
+#include "Main_CommonTypes.h"
 #include "Translate.h"
 
 #include <QAction>
@@ -72,8 +73,7 @@ void TScreenSetsWidgetForm::BtnSaveClick() {
     const QString name = TxtName->text();
     // a name is a file in the folder, never a path that leads out of it
     if (name.isEmpty() || name.contains('/') || name == "." || name == "..") {
-        FHost.Error(Tr("Cannot create file \"%1\". ").arg(FHost.Folder() + "/" + name) +
-                    Tr("Invalid file name"));
+        FHost.Error(CannotCreateText(FHost.Folder() + "/" + name, Tr("Invalid file name")));
         return;
     }
     const QString path = FHost.Folder() + "/" + name;
