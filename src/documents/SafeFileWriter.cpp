@@ -21,10 +21,14 @@ constexpr int64_t kHoleBlock = 4096;
 bool IsZero(const uint8_t* data, int64_t count) {
     uint64_t any = 0;
     int64_t i = 0;
-    for (; i + 8 <= count; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, data + i, 8);
-        any |= word;
+    // a block of data usually shows it in its first words: stop at the first group that does
+    for (; i + 64 <= count; i += 64) {
+        for (int64_t w = 0; w < 64; w += 8) {
+            uint64_t word;
+            std::memcpy(&word, data + i + w, 8);
+            any |= word;
+        }
+        if (any) return false;
     }
     for (; i < count; ++i)
         any |= data[i];
@@ -229,9 +233,13 @@ void TSafeFileWriter::Hole(int64_t pos, int64_t count) {
     const TFile& file = FStream->File();
     if (fallocate(file.Descriptor(), FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, pos, count) == 0)
         return;
+    // no holes on this file system: the zeros are written
     const std::vector<uint8_t> zeros(size_t(std::min(count, kCopyChunk)), 0);
-    for (int64_t at = 0; at < count; at += int64_t(zeros.size()))
-        WriteKeepingHoles(pos + at, zeros.data(), std::min(count - at, int64_t(zeros.size())));
+    for (int64_t at = 0; at < count; at += int64_t(zeros.size())) {
+        const int64_t n = std::min(count - at, int64_t(zeros.size()));
+        if (file.WriteAt(pos + at, zeros.data(), size_t(n)) != n)
+            Fail(FTarget, errno ? errno : EIO);
+    }
 }
 
 void TSafeFileWriter::EndAt(int64_t size) {
