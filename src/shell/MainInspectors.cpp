@@ -1,5 +1,5 @@
 // The tools that read the bytes at the caret: the data interpreter, the converter and the bit
-// editor, and their refresh after caret and selection changes.
+// editor.
 #include "MainUnit.h"
 #include "Widget_BitEditor.h"
 #include "Widget_Converter.h"
@@ -34,17 +34,6 @@ void TMainForm::CreateInspectorWidgets() {
     InsertWidgetBefore(
         new TTemplateWidgetForm("ID_CONV", "Converter", converter, {259, 166}, true, this),
         nullptr);
-    // carried out on the next tick: a run of caret moves costs one refresh
-    for (auto signal : {&TvgHexEditor::OnPositionChange, &TvgHexEditor::OnSelectionChange})
-        connect(Editor1, signal, this, [this] {
-            FRefreshInterpreter |= bool(FOctaroOptions & oAutoInspect);
-            FRefreshBitEditor |= bool(FOctaroOptions & oAutoBitRead);
-        });
-}
-
-void TMainForm::RefreshInspectors() {
-    if (std::exchange(FRefreshInterpreter, false)) FInterpreterForm->RefreshDataList();
-    if (std::exchange(FRefreshBitEditor, false)) FBitEditorForm->BtnReadClick();
 }
 
 } // namespace octaro

@@ -1,14 +1,18 @@
 // The inspecting tool widgets of the main window: the comparator, wired to the documents, the
-// editor and the wait layer; the undo history, following the editor.
+// editor and the wait layer; the undo history, following the editor; the refresh of the tools
+// that follow the caret, once per tick.
 #include "ActionButton.h"
 #include "LongOperationGuard.h"
 #include "MainUnit.h"
 #include "StateStream.h"
+#include "Widget_BitEditor.h"
 #include "Widget_compare.h"
 #include "Widget_history.h"
+#include "Widget_interpreter.h"
 #include "vgHexEditor.h"
 
 #include <QAction>
+#include <utility>
 
 namespace octaro {
 
@@ -46,18 +50,21 @@ void TMainForm::RefreshToolDocuments() {
 QWidget* TMainForm::CreateHistoryForm() {
     FHistoryForm = new THistoryWidgetForm([this] { return Editor1; },
                                           new TActionButton(Action(ActPurgeHistory)));
-    auto request = [this] {
-        if (FOctaroOptions & oAutoHistory) FHistoryRefreshPending = true;
-    };
-    connect(Editor1, &TvgHexEditor::OnPositionChange, this, request);
-    connect(Editor1, &TvgHexEditor::OnSelectionChange, this, request);
     // the journal is gone without the caret moving
-    connect(Action(ActPurgeHistory), &QAction::triggered, this, request);
+    connect(Action(ActPurgeHistory), &QAction::triggered, this,
+            [this] { RequestToolRefreshes(oAutoHistory); });
     return FHistoryForm;
 }
 
+void TMainForm::RequestToolRefreshes(TOctaroOptions tools) {
+    FPendingRefreshes |= tools & FOctaroOptions;
+}
+
 void TMainForm::RunPendingToolRefreshes() {
-    if (std::exchange(FHistoryRefreshPending, false)) FHistoryForm->RefreshUndoList();
+    const TOctaroOptions due = std::exchange(FPendingRefreshes, {});
+    if (due & oAutoInspect) FInterpreterForm->RefreshDataList();
+    if (due & oAutoBitRead) FBitEditorForm->BtnReadClick();
+    if (due & oAutoHistory) FHistoryForm->RefreshUndoList();
 }
 
 } // namespace octaro

@@ -191,6 +191,9 @@ void TMainForm::CreateWidgets() {
     CreateInspectorWidgets();
     CreateOpenerWidgets();
     CreateToolWidgets();
+    for (auto signal : {&TvgHexEditor::OnPositionChange, &TvgHexEditor::OnSelectionChange})
+        connect(Editor1, signal, this,
+                [this] { RequestToolRefreshes(oAutoInspect | oAutoBitRead | oAutoHistory); });
     const std::pair<const char*, const char*> commands[] = {
         {ActWidgetDocs, "ID_DOC"},         {ActWidgetEdit, "ID_EDIT"},
         {ActWidgetFile, "ID_FILE"},        {ActWidgetFind, "ID_FIND"},
@@ -369,7 +372,6 @@ void TMainForm::Updater() {
     }
     UpdateTitle();
     if (!CurrentDocument()) Editor1->SetEmptyHint(EmptyEditorHint()); // shown only then
-    RefreshInspectors();
     RunPendingToolRefreshes();
     UpdateActions();
 }

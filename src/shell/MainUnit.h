@@ -250,13 +250,15 @@ private:
     void SetSlideShowFolder();
     // Puts `window` into the widget list before the widget `before`, at the end for none.
     void InsertWidgetBefore(TTemplateWidgetForm* window, const char* before);
-    void RefreshInspectors();
     // --- inspecting tools ---
     QWidget* CreateCompareForm();
     // The comparator's document lists; the history emptied when no document is left.
     void RefreshToolDocuments();
     QWidget* CreateHistoryForm();
-    // The refreshes the editor's moves asked for, carried out once per update tick.
+    // The tools whose auto-update option is on, of `tools` (oAutoInspect, oAutoBitRead,
+    // oAutoHistory), refresh at the next tick: a run of caret moves costs one refresh.
+    void RequestToolRefreshes(TOctaroOptions tools);
+    // The refreshes asked for since the last tick.
     void RunPendingToolRefreshes();
     void CreateOptionsWidget();
     void ApplyOptionEffects();
@@ -309,11 +311,9 @@ private:
     TInterpreterWidgetForm* FInterpreterForm = nullptr;
     TBitEditorWidgetForm* FBitEditorForm = nullptr;
     TSlideShowerWidgetForm* FSlideShowForm = nullptr;
-    bool FRefreshInterpreter = false; // requested since the last tick
-    bool FRefreshBitEditor = false;
     TCompareWidgetForm* FCompareForm = nullptr;
     THistoryWidgetForm* FHistoryForm = nullptr;
-    bool FHistoryRefreshPending = false;
+    TOctaroOptions FPendingRefreshes; // the tools' auto-update members, asked since the last tick
     std::unique_ptr<TFindCommands> FFindCommands;
     TOctaroOptions FOctaroOptions = kDefaultOctaroOptions;
     // for documents without a view of their own
