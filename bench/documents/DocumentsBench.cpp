@@ -1,6 +1,7 @@
 // Document stream benchmarks. Each figure is a ratio of two sides timed alternately in this run
 // (best of a few repetitions, median for the keystroke), so it does not depend on the machine.
 // Every side's answer is checked against a plain reference first: a fast wrong answer fails.
+#include "BenchTiming.h"
 #include "StateFileStream.h"
 #include "StateMemoryStream.h"
 
@@ -20,6 +21,7 @@
 #include <vector>
 
 using namespace octaro;
+using octaro::bench::Check;
 
 namespace {
 
@@ -36,16 +38,6 @@ void Cleanup() {
     TempFiles.clear();
     if (!TempDir.empty()) rmdir(TempDir.c_str());
     TempDir.clear();
-}
-
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "error: %s\n", what);
-    Cleanup();
-    std::exit(1);
-}
-
-void Check(bool ok, const char* what) {
-    if (!ok) Fail(what);
 }
 
 void Print(const char* name, double value) {
@@ -681,6 +673,7 @@ void RunAll() {
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--cold-load") return ColdLoadSide(argv[2], argv[3]);
+    std::atexit(Cleanup); // a failed check leaves no gigabyte files behind
     const char* base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/octaro-bench-XXXXXX";
     Check(mkdtemp(pattern.data()) != nullptr, "cannot create a temporary directory");
@@ -702,8 +695,7 @@ int main(int argc, char** argv) {
             RunAll();
         }
     } catch (const std::exception& e) {
-        Fail(e.what());
+        Check(false, e.what());
     }
-    Cleanup();
     return 0;
 }

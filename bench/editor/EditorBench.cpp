@@ -1,53 +1,26 @@
 // Hex view benchmarks: painting and caret moves on a 16 GiB document against a 16 KiB one, and
 // a fully marked-up paint against drawing the same row texts with one drawText per row. Each
 // figure is a ratio of two sides timed alternately in this run.
+#include "BenchTiming.h"
 #include "StateStreams.h"
 #include "vgHexEditor.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <unistd.h>
 #include <vector>
 
 using namespace octaro;
+using namespace octaro::bench;
 
 namespace {
 
 constexpr int64_t kBigSize = int64_t(16) << 30;
 constexpr int64_t kSmallSize = int64_t(16) << 10;
-
-double Seconds(const std::function<void()>& work) {
-    auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Median time of `repeat` runs of each side, the sides taking turns.
-std::pair<double, double> Alternate(int repeat, const std::function<void()>& a,
-                                    const std::function<void()>& b) {
-    std::vector<double> ta, tb;
-    for (int i = 0; i < repeat; ++i) {
-        ta.push_back(Seconds(a));
-        tb.push_back(Seconds(b));
-    }
-    std::sort(ta.begin(), ta.end());
-    std::sort(tb.begin(), tb.end());
-    return {ta[ta.size() / 2], tb[tb.size() / 2]};
-}
-
-void Check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "error: %s\n", what);
-        std::exit(1);
-    }
-}
 
 QFont BenchFont() {
     QFont font("DejaVu Sans Mono");

@@ -1,5 +1,6 @@
 // Persistence benchmarks. The figure is a ratio of two sides timed in turns in this run (median
 // of many rounds), so it does not depend on the machine. Both sides' results are checked first.
+#include "BenchTiming.h"
 #include "ComponentReader.h"
 #include "ComponentSamples.h"
 #include "ComponentWriter.h"
@@ -7,11 +8,8 @@
 #include "TextReader.h"
 #include "TextWriter.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <vector>
 
 using namespace octaro;
 using namespace octaro::bench;
@@ -46,17 +44,6 @@ double Time(F&& f, int inner) {
     return Seconds(std::chrono::steady_clock::now() - start);
 }
 
-double Median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
-void Check(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "error: %s\n", what);
-    std::exit(1);
-}
-
 } // namespace
 
 int main() {
@@ -73,12 +60,12 @@ int main() {
 
     constexpr int Rounds = 31;
     constexpr int Inner = 50;
-    std::vector<double> text, bin;
-    for (int r = 0; r < Rounds; ++r) {
-        text.push_back(
-            Time([&] { ReadComponentText(WriteComponentText(source), fromText); }, Inner));
-        bin.push_back(Time([&] { ReadComponent(WriteComponent(source), fromBinary); }, Inner));
-    }
-    std::printf("settings_text_roundtrip_vs_binary %.3f\n", Median(text) / Median(bin));
+    const auto [text, bin] = AlternateMeasured(
+        Rounds,
+        [&] {
+            return Time([&] { ReadComponentText(WriteComponentText(source), fromText); }, Inner);
+        },
+        [&] { return Time([&] { ReadComponent(WriteComponent(source), fromBinary); }, Inner); });
+    std::printf("settings_text_roundtrip_vs_binary %.3f\n", text / bin);
     return 0;
 }

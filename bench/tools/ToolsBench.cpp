@@ -1,38 +1,22 @@
 // Tool widget benchmarks: the file explorer listing a folder of 100,000 empty files into its
 // model, batch by batch beside the event loop, against a bare readdir loop over the same folder.
 // The figure is a ratio of the two sides timed alternately in this run.
+#include "BenchTiming.h"
 #include "FileNameModel.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
-#include <functional>
 #include <unistd.h>
-#include <vector>
 
 using namespace octaro;
+using namespace octaro::bench;
 
 namespace {
 
 constexpr int kFiles = 100000;
-
-double Seconds(const std::function<void()>& work) {
-    auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-void Check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "error: %s\n", what);
-        std::exit(1);
-    }
-}
 
 double ExplorerListVsReaddir(const QString& folder) {
     const QByteArray path = folder.toLocal8Bit();
@@ -52,14 +36,7 @@ double ExplorerListVsReaddir(const QString& folder) {
         closedir(dir);
         Check(count == kFiles + 2, "readdir entries");
     };
-    std::vector<double> a, b;
-    for (int i = 0; i < 7; ++i) {
-        a.push_back(Seconds(explorer));
-        b.push_back(Seconds(bare));
-    }
-    std::sort(a.begin(), a.end());
-    std::sort(b.begin(), b.end());
-    return a[a.size() / 2] / b[b.size() / 2];
+    return MedianRatio(7, explorer, bare);
 }
 
 } // namespace

@@ -3,19 +3,15 @@
 // against one caret move of the editor. Each figure is a ratio of two sides timed alternately in
 // this run.
 #include "BenchTiming.h"
+#include "Checksums.h"
 #include "InterpreterRows.h"
 #include "StateStreams.h"
 #include "Widget_interpreter.h"
 #include "vgHexEditor.h"
 
 #include <QApplication>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <functional>
-#include <openssl/evp.h>
-#include <vector>
+#include <string>
 
 using namespace octaro;
 using namespace octaro::bench;
@@ -52,19 +48,9 @@ double ChecksumsVsMd5() {
     };
     std::string md5;
     auto alone = [&] {
-        EVP_MD_CTX* context = EVP_MD_CTX_new();
-        EVP_DigestInit_ex(context, EVP_md5(), nullptr);
-        EVP_DigestUpdate(context, view.Document.Memory(), size_t(kSelection));
-        unsigned char digest[EVP_MAX_MD_SIZE];
-        unsigned int length = 0;
-        EVP_DigestFinal_ex(context, digest, &length);
-        EVP_MD_CTX_free(context);
-        md5 = "0x";
-        for (unsigned int i = 0; i < length; ++i) {
-            char pair[3];
-            std::snprintf(pair, sizeof pair, "%02X", digest[i]);
-            md5 += pair;
-        }
+        TMd5 digest;
+        digest.Update(view.Document.Memory(), size_t(kSelection));
+        md5 = digest.Final();
     };
     const auto [both, md5Only] = Alternate(3, checksums, alone);
     Check(view.Form.DataText(irMd5).toStdString() == md5, "the same digest");
