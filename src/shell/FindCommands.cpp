@@ -1,13 +1,12 @@
 #include "FindCommands.h"
 
 #include "LongOperationGuard.h"
+#include "ProgressPacer.h"
 #include "StateStream.h"
 #include "Translate.h"
 #include "platform/File.h"
 #include "vgHexEditor.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <cerrno>
@@ -28,13 +27,8 @@ public:
     TProgressScope(TFindHost& host, TvgHexEditor& editor, TStateStream& stream)
         : FStream(stream), FPrevious(std::move(stream.OnSearchProgress)) {
         stream.OnSearchProgress = [this, &host, &editor](int64_t done, int64_t total) {
-            if (!FTick.isValid() || FTick.elapsed() >= kProgressPeriodMs) {
-                host.WaitProgress(done, total);
-                QCoreApplication::processEvents();
-                FTick.start();
-            }
             // a document switched meanwhile is no longer the one the results would go to
-            FCancelled = host.WaitCancelled() || editor.Stream() != &FStream;
+            FCancelled = !FPacer.Step(host, done, total) || editor.Stream() != &FStream;
             return !FCancelled;
         };
     }
@@ -48,7 +42,7 @@ private:
     TLongOperationGuard FGuard;
     TStateStream& FStream;
     TSearchProgress FPrevious;
-    QElapsedTimer FTick;
+    TProgressPacer FPacer{kProgressPeriodMs};
     bool FCancelled = false;
 };
 

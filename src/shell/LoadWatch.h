@@ -3,8 +3,8 @@
 #pragma once
 
 #include "LongOperationGuard.h"
+#include "ProgressPacer.h"
 
-#include <QElapsedTimer>
 #include <cstdint>
 #include <optional>
 
@@ -25,7 +25,7 @@ private:
     TMainForm& FMain;
     TStateMemoryStream& FStream;
     std::optional<TLongOperationGuard> FGuard;
-    QElapsedTimer FTick;
+    TProgressPacer FPacer{100}; // ms
 };
 
 } // namespace octaro
