@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
+#include <memory>
 
 namespace octaro::test {
 
@@ -45,6 +46,19 @@ private:
         return name;
     }
 };
+
+// Whether a new window is put on screen.
+enum class TShowing { Shown, Hidden };
+
+// A main window answering from scripted dialogs; `dialogs` is left pointing at them.
+template <class Form = TMainForm>
+std::unique_ptr<Form> NewMainForm(TScriptedDialogs*& dialogs, TShowing showing = TShowing::Shown) {
+    auto owned = std::make_unique<TScriptedDialogs>();
+    dialogs = owned.get();
+    auto main = std::make_unique<Form>(std::move(owned));
+    if (showing == TShowing::Shown) main->show();
+    return main;
+}
 
 // The data and documents folders of a test's runs, inside `dir`.
 inline void UseFoldersIn(const QTemporaryDir& dir) {

@@ -40,6 +40,7 @@
 #include <utility>
 
 using namespace octaro;
+using octaro::test::NewMainForm;
 using octaro::test::TScriptedDialogs;
 using octaro::test::UseFoldersIn;
 
@@ -182,12 +183,7 @@ class MainWindowTest : public QObject {
 private slots:
     void initTestCase() { UseFoldersIn(Dir); }
 
-    void init() {
-        auto dialogs = std::make_unique<TScriptedDialogs>();
-        Dialogs = dialogs.get();
-        Main = std::make_unique<TProbedMainForm>(std::move(dialogs));
-        Main->show();
-    }
+    void init() { Main = NewMainForm<TProbedMainForm>(Dialogs); }
     void cleanup() {
         Dialogs->Answers.clear();
         Main.reset();

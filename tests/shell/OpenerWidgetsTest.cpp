@@ -80,12 +80,7 @@ class OpenerWidgetsTest : public QObject {
 
 private slots:
     void initTestCase() { test::UseFoldersIn(Dir); }
-    void init() {
-        auto dialogs = std::make_unique<TScriptedDialogs>();
-        Dialogs = dialogs.get();
-        Main = std::make_unique<TMainForm>(std::move(dialogs));
-        Main->show();
-    }
+    void init() { Main = test::NewMainForm(Dialogs); }
     void cleanup() { Main.reset(); }
 
     void commandsShowTheirTools_data() {

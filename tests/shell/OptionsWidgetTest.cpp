@@ -143,11 +143,8 @@ private slots:
         PlatformFlashTime = QApplication::cursorFlashTime();
     }
     void init() {
-        auto dialogs = std::make_unique<TScriptedDialogs>();
-        Dialogs = dialogs.get();
-        Main = std::make_unique<TMainForm>(std::move(dialogs));
+        Main = test::NewMainForm(Dialogs);
         Form = Main->OptionsForm();
-        Main->show();
         QVERIFY(QTest::qWaitForWindowActive(Main.get()));
     }
     void cleanup() {

@@ -78,10 +78,7 @@ class ScriptingWidgetTest : public QObject {
 private slots:
     void initTestCase() { test::UseFoldersIn(Dir); }
     void init() {
-        auto dialogs = std::make_unique<TScriptedDialogs>();
-        Dialogs = dialogs.get();
-        Main = std::make_unique<TMainForm>(std::move(dialogs));
-        Main->show();
+        Main = test::NewMainForm(Dialogs);
         Main->Updater(); // the deferred start-up finds the folders
         QDir(ScriptsFolder()).removeRecursively();
         // the command shows the widget: it is in no arrangement of its own

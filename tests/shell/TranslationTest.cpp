@@ -24,15 +24,14 @@ class TranslationTest : public QObject {
     };
     // The texts of one window made while the language in force is in force.
     TSeen Seen() {
-        auto dialogs = std::make_unique<TScriptedDialogs>();
-        TScriptedDialogs* said = dialogs.get();
-        TMainForm main(std::move(dialogs));
-        main.OpenFileInMemory(Dir.filePath("missing.bin"));
-        return {main.Action(ActSave)->text(),
-                main.Action(ActSave)->statusTip(),
-                main.findChild<QToolButton*>("BtnMenuFile")->text(),
-                main.WidgetWindow("ID_FIND")->windowTitle(),
-                main.WidgetContent("ID_FIND")->findChild<QPushButton*>("BtnFindNext")->text(),
+        TScriptedDialogs* said = nullptr;
+        const auto main = NewMainForm(said, TShowing::Hidden);
+        main->OpenFileInMemory(Dir.filePath("missing.bin"));
+        return {main->Action(ActSave)->text(),
+                main->Action(ActSave)->statusTip(),
+                main->findChild<QToolButton*>("BtnMenuFile")->text(),
+                main->WidgetWindow("ID_FIND")->windowTitle(),
+                main->WidgetContent("ID_FIND")->findChild<QPushButton*>("BtnFindNext")->text(),
                 said->Errors.value(0)};
     }
 
