@@ -27,13 +27,6 @@ using octaro::test::TScriptedDialogs;
 
 namespace {
 
-void Replace(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-}
-
 void Click(QWidget* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -125,7 +118,7 @@ private slots:
         QFETCH(QString, content);
         auto* form = Content<TMemoryDataWidgetForm>("ID_MEMDT");
         // action
-        Replace(form->NumberBox->findChild<QLineEdit*>(), QString::number(size));
+        test::Retype(form->NumberBox->findChild<QLineEdit*>(), QString::number(size));
         if (clean) Tick(form->ChkClean);
         if (randomize) Tick(form->ChkRnd);
         Click(form->BtnGenerate);
@@ -149,7 +142,7 @@ private slots:
         auto* form = Content<TMemoryDataWidgetForm>("ID_MEMDT");
         form->AliasBox->clear();
         Click(form->BtnGenerate);
-        Replace(form->AliasBox, "mine");
+        test::Retype(form->AliasBox, "mine");
         Click(form->BtnGenerate);
         form->AliasBox->clear();
         Click(form->BtnGenerate);
@@ -198,7 +191,7 @@ private slots:
         QCOMPARE(form->Access(), GENERIC_READ | GENERIC_WRITE); // as the widget starts
         QCOMPARE(form->ShareMode(), FILE_SHARE_READ);
         // action
-        Replace(form->TxtFile, path);
+        test::Retype(form->TxtFile, path);
         if (readOnly) Tick(form->ChkReadonly);
         if (shareRow >= 0)
             ClickRow(form->ListShareMode, shareRow);
@@ -251,7 +244,7 @@ private slots:
         QFETCH(QString, failure);
         const QString path = MakeFile("a.bin", "data");
         auto* form = Content<TFileopenWidgetForm>("ID_FILEOP");
-        Replace(form->TxtFile, path);
+        test::Retype(form->TxtFile, path);
         QVERIFY(form->BtnOpen->isEnabled());
         TFile holder;
         if (failure == "deleted")
