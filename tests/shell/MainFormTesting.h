@@ -78,6 +78,13 @@ inline void WriteAll(const QString& fileName, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// A file named `name` in `dir` holding `bytes`; its path.
+inline QString MakeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    WriteAll(path, bytes);
+    return path;
+}
+
 // Chooses a list's item with the keyboard, as a user does.
 inline void ChooseItem(QComboBox* list, int index) {
     list->setFocus();

@@ -62,11 +62,6 @@ class OpenerWidgetsTest : public QObject {
         window->show(); // its controls take clicks only in sight
         return qobject_cast<Form*>(Main->WidgetContent(id));
     }
-    QString MakeFile(const QString& name, const QByteArray& bytes) {
-        const QString path = Dir.filePath(name);
-        test::WriteAll(path, bytes);
-        return path;
-    }
     QString LastError() const {
         return Dialogs->Errors.isEmpty() ? QString() : Dialogs->Errors.last();
     }
@@ -186,7 +181,7 @@ private slots:
         QFETCH(uint, secondAccess);
         QFETCH(uint, secondShare);
         QFETCH(bool, granted);
-        const QString path = MakeFile("shared.bin", "0123456789");
+        const QString path = test::MakeFile(Dir, "shared.bin", "0123456789");
         auto* form = Content<TFileopenWidgetForm>("ID_FILEOP");
         QCOMPARE(form->Access(), GENERIC_READ | GENERIC_WRITE); // as the widget starts
         QCOMPARE(form->ShareMode(), FILE_SHARE_READ);
@@ -211,7 +206,7 @@ private slots:
     }
 
     void openFileIsEnabledAtTheLetterThatNamesAFile() {
-        const QString path = MakeFile("ab.bin", "x");
+        const QString path = test::MakeFile(Dir, "ab.bin", "x");
         auto* form = Content<TFileopenWidgetForm>("ID_FILEOP");
         QVERIFY(!form->BtnOpen->isEnabled());
         form->TxtFile->clear();
@@ -225,7 +220,7 @@ private slots:
     }
 
     void selectFileNamesTheChosenFile() {
-        const QString path = MakeFile("chosen.bin", "x");
+        const QString path = test::MakeFile(Dir, "chosen.bin", "x");
         auto* form = Content<TFileopenWidgetForm>("ID_FILEOP");
         Dialogs->FileNames = {path};
         Click(form->BtnSelect);
@@ -242,7 +237,7 @@ private slots:
     }
     void filesThatCannotBeOpenedAreReported() {
         QFETCH(QString, failure);
-        const QString path = MakeFile("a.bin", "data");
+        const QString path = test::MakeFile(Dir, "a.bin", "data");
         auto* form = Content<TFileopenWidgetForm>("ID_FILEOP");
         test::Retype(form->TxtFile, path);
         QVERIFY(form->BtnOpen->isEnabled());
@@ -305,7 +300,7 @@ private slots:
     }
 
     void opensADiskImageChosenAsAFile() {
-        const QString image = MakeFile("disk.img", QByteArray(8 * 4096, '\x33'));
+        const QString image = test::MakeFile(Dir, "disk.img", QByteArray(8 * 4096, '\x33'));
         auto* form = Content<TDiskWidgetForm>("ID_DISK");
         Tick(form->ChkReadOnly);
         Dialogs->FileNames = {image};
@@ -344,7 +339,7 @@ private slots:
         const int probe = ::open("/dev/loop0", O_RDONLY);
         if (probe < 0) QSKIP("no readable /dev/loop0 on this machine");
         ::close(probe);
-        const QString mounts = MakeFile("mounts", "/dev/loop0 /mnt/test ext4 rw 0 0\n");
+        const QString mounts = test::MakeFile(Dir, "mounts", "/dev/loop0 /mnt/test ext4 rw 0 0\n");
         TBlockDeviceSources sources;
         sources.Mounts = mounts.toStdString();
         Main->SetBlockDeviceSources(sources);
