@@ -5,7 +5,6 @@
 #include "platform/AvailableMemory.h"
 
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -131,6 +130,15 @@ int64_t MappedBytes() {
     return pages * sysconf(_SC_PAGESIZE);
 }
 
+// Limits the process's address space to what it maps now and `beyondMapped` bytes more.
+void LimitAddressSpace(int64_t beyondMapped) {
+    const int64_t room = MappedBytes() + beyondMapped;
+    struct rlimit limit {
+        rlim_t(room), rlim_t(room)
+    };
+    setrlimit(RLIMIT_AS, &limit);
+}
+
 // Memory runs out after the journal pair is made but before the block can grow: the insert must
 // leave no row behind, or the next Undo deletes bytes that were never inserted.
 TEST(MemoryStream, AnInsertThatRunsOutOfMemoryLeavesNoJournalRow) {
@@ -144,11 +152,7 @@ TEST(MemoryStream, AnInsertThatRunsOutOfMemoryLeavesNoJournalRow) {
         stream.SeekState(0, soBeginning, true);
         TBytes big = RandomBytes(64 << 20, 8);
         // room for the journal's copy of the bytes, not for the grown block as well
-        const int64_t room = MappedBytes() + (64 << 20) + (16 << 20);
-        struct rlimit limit {
-            rlim_t(room), rlim_t(room)
-        };
-        setrlimit(RLIMIT_AS, &limit);
+        LimitAddressSpace((64 << 20) + (16 << 20));
         stream.SetPos(500);
         try {
             stream.Insert(big.data(), int32_t(big.size()), true);
@@ -192,14 +196,9 @@ TEST(MemoryStream, TheAvailableMemoryFollowsTheProcessLimit) {
 #endif
     TTempDir dir;
     const std::string path = dir.File("large.bin");
-    WriteFileBytes(path, {});
-    ASSERT_EQ(truncate(path.c_str(), int64_t(256) << 20), 0);
+    ASSERT_TRUE(WriteSparseFile(path, int64_t(256) << 20, 0, {}));
     int status = InChildProcess([&path] {
-        const int64_t room = MappedBytes() + (64 << 20);
-        struct rlimit limit {
-            rlim_t(room), rlim_t(room)
-        };
-        setrlimit(RLIMIT_AS, &limit);
+        LimitAddressSpace(64 << 20);
         const int64_t available = AvailableMemory();
         if (available <= 0 || available > (64 << 20)) return 1;
         TStateMemoryStream stream;
@@ -234,12 +233,8 @@ TEST(MemoryStream, MemoryNeverTouchedIsKnownZero) {
 TEST(MemoryStream, AFileWithHolesLoadsItsDataOnly) {
     TTempDir dir;
     const std::string path = dir.File("image.bin");
-    WriteFileBytes(path, {});
-    ASSERT_EQ(truncate(path.c_str(), int64_t(256) << 20), 0);
     const TBytes data = RandomBytes(8192, 6);
-    const int fd = open(path.c_str(), O_WRONLY);
-    ASSERT_EQ(pwrite(fd, data.data(), data.size(), int64_t(100) << 20), ssize_t(data.size()));
-    close(fd);
+    ASSERT_TRUE(WriteSparseFile(path, int64_t(256) << 20, int64_t(100) << 20, data));
     TStateMemoryStream stream;
 
     stream.LoadFromFile(path);

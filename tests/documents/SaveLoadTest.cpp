@@ -2,7 +2,6 @@
 #include "StreamKinds.h"
 
 #include <csignal>
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,16 +43,14 @@ int64_t AllocatedBytes(const std::string& path) {
 std::string MakeImage(TTempDir& dir, bool sparse, bool linked) {
     const std::string path = dir.File("image.bin");
     const int64_t size = int64_t(64) << 20;
-    if (sparse) {
-        WriteFileBytes(path, {});
-        EXPECT_EQ(truncate(path.c_str(), size), 0);
-    } else {
-        WriteFileBytes(path, TBytes(size_t(size), 0));
-    }
     const TBytes data = RandomBytes(8192, 5);
-    const int fd = open(path.c_str(), O_WRONLY);
-    EXPECT_EQ(pwrite(fd, data.data(), data.size(), 1 << 20), ssize_t(data.size()));
-    close(fd);
+    if (sparse) {
+        EXPECT_TRUE(WriteSparseFile(path, size, 1 << 20, data));
+    } else {
+        TBytes bytes(size_t(size), 0);
+        std::copy(data.begin(), data.end(), bytes.begin() + (1 << 20));
+        WriteFileBytes(path, bytes);
+    }
     if (linked) EXPECT_EQ(link(path.c_str(), dir.File("link.bin").c_str()), 0);
     return path;
 }

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -27,6 +28,14 @@ TTempDir::~TTempDir() {
 void WriteFileBytes(const std::string& path, const TBytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+bool WriteSparseFile(const std::string& path, int64_t size, int64_t at, const TBytes& data) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return false;
+    const bool written = ftruncate(fd, size) == 0 &&
+                         pwrite(fd, data.data(), data.size(), at) == ssize_t(data.size());
+    return close(fd) == 0 && written;
 }
 
 TBytes ReadFileBytes(const std::string& path) {

@@ -26,6 +26,8 @@ private:
 };
 
 void WriteFileBytes(const std::string& path, const TBytes& bytes);
+// A file of `size` bytes with holes everywhere but `data` at `at`; false when any step failed.
+bool WriteSparseFile(const std::string& path, int64_t size, int64_t at, const TBytes& data);
 TBytes ReadFileBytes(const std::string& path);
 bool FileExists(const std::string& path);
 // Names in a folder, "." and ".." left out.

@@ -96,24 +96,23 @@ private slots:
         const QString a = Dir.filePath("a.bin"), b = Dir.filePath("b.bin");
         WriteAll(a, "AAAA");
         WriteAll(b, "BB");
-        auto dialogs = std::make_unique<TScriptedDialogs>();
-        TScriptedDialogs& said = *dialogs;
-        TMainForm main(std::move(dialogs));
+        TScriptedDialogs* said = nullptr;
+        const auto main = NewMainForm(said, TShowing::Hidden);
         // action
-        main.OpenFiles({a, Dir.filePath("missing.bin"), b}, inPlace);
-        QCOMPARE(main.DocumentCount(), 0); // not before the start-up
-        main.Updater();
+        main->OpenFiles({a, Dir.filePath("missing.bin"), b}, inPlace);
+        QCOMPARE(main->DocumentCount(), 0); // not before the start-up
+        main->Updater();
         // check
-        QCOMPARE(main.DocumentCount(), 2);
-        QCOMPARE(QString::fromStdString(main.Document(0)->FileName), a);
-        QCOMPARE(DocumentBytes(main), QByteArray("BB"));
-        QCOMPARE(said.Errors,
+        QCOMPARE(main->DocumentCount(), 2);
+        QCOMPARE(QString::fromStdString(main->Document(0)->FileName), a);
+        QCOMPARE(DocumentBytes(*main), QByteArray("BB"));
+        QCOMPARE(said->Errors,
                  QStringList{"\"" + Dir.filePath("missing.bin") + "\" has not been opened"});
-        QCOMPARE(dynamic_cast<TStateFileStream*>(main.Document(0)) != nullptr, inPlace);
-        QCOMPARE(main.RecentLists().FileMRU->Count(), 2);
+        QCOMPARE(dynamic_cast<TStateFileStream*>(main->Document(0)) != nullptr, inPlace);
+        QCOMPARE(main->RecentLists().FileMRU->Count(), 2);
         // once started, more files open at once
-        main.OpenFiles({a}, inPlace);
-        QCOMPARE(main.DocumentCount(), 3);
+        main->OpenFiles({a}, inPlace);
+        QCOMPARE(main->DocumentCount(), 3);
     }
 
     void title_names_current_document() {

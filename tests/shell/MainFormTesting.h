@@ -9,10 +9,12 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
+#include <memory>
 
 namespace octaro::test {
 
@@ -46,6 +48,19 @@ private:
     }
 };
 
+// Whether a new window is put on screen.
+enum class TShowing { Shown, Hidden };
+
+// A main window answering from scripted dialogs; `dialogs` is left pointing at them.
+template <class Form = TMainForm>
+std::unique_ptr<Form> NewMainForm(TScriptedDialogs*& dialogs, TShowing showing = TShowing::Shown) {
+    auto owned = std::make_unique<TScriptedDialogs>();
+    dialogs = owned.get();
+    auto main = std::make_unique<Form>(std::move(owned));
+    if (showing == TShowing::Shown) main->show();
+    return main;
+}
+
 // The data and documents folders of a test's runs, inside `dir`.
 inline void UseFoldersIn(const QTemporaryDir& dir) {
     for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
@@ -63,12 +78,28 @@ inline void WriteAll(const QString& fileName, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// A file named `name` in `dir` holding `bytes`; its path.
+inline QString MakeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    WriteAll(path, bytes);
+    return path;
+}
+
 // Chooses a list's item with the keyboard, as a user does.
 inline void ChooseItem(QComboBox* list, int index) {
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Home);
     for (int i = 0; i < index; ++i)
         QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex(), index);
+}
+
+// Replaces the box's text as a user does: select all, erase, type.
+inline void Retype(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
 }
 
 // A memory document holding `bytes`, registered as generated data: it becomes the current one.

@@ -40,8 +40,12 @@
 #include <utility>
 
 using namespace octaro;
+using octaro::test::MakeFile;
+using octaro::test::NewMainForm;
+using octaro::test::ReadAll;
 using octaro::test::TScriptedDialogs;
 using octaro::test::UseFoldersIn;
+using octaro::test::WriteAll;
 
 namespace {
 
@@ -50,18 +54,6 @@ QByteArray ReadAt(TStateStream& stream, int64_t pos, int count) {
     stream.SetPos(pos);
     bytes.resize(stream.Read(bytes.data(), count));
     return bytes;
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(bytes);
 }
 
 // An editor cache that keeps its views in memory.
@@ -160,11 +152,6 @@ class MainWindowTest : public QObject {
     std::unique_ptr<TProbedMainForm> Main;
     QTemporaryDir Dir;
 
-    QString MakeFile(const QString& name, const QByteArray& bytes) {
-        const QString path = Dir.filePath(name);
-        WriteFile(path, bytes);
-        return path;
-    }
     // As the update timer would between two user actions: enabling first, then the command.
     void Run(const char* action) {
         Main->UpdateActions();
@@ -172,7 +159,7 @@ class MainWindowTest : public QObject {
     }
     // 01 02 03 04 05 in memory, with 02 03 04 selected.
     void OpenFiveBytesWithThreeSelected(const QString& name) {
-        Main->OpenFileInMemory(MakeFile(name, QByteArray("\x01\x02\x03\x04\x05", 5)));
+        Main->OpenFileInMemory(MakeFile(Dir, name, QByteArray("\x01\x02\x03\x04\x05", 5)));
         Main->FocusedEditor()->SetCaretPosition(1);
         Main->FocusedEditor()->SetSelCount(3);
         Main->UpdateActions();
@@ -182,40 +169,35 @@ class MainWindowTest : public QObject {
 private slots:
     void initTestCase() { UseFoldersIn(Dir); }
 
-    void init() {
-        auto dialogs = std::make_unique<TScriptedDialogs>();
-        Dialogs = dialogs.get();
-        Main = std::make_unique<TProbedMainForm>(std::move(dialogs));
-        Main->show();
-    }
+    void init() { Main = NewMainForm<TProbedMainForm>(Dialogs); }
     void cleanup() {
         Dialogs->Answers.clear();
         Main.reset();
     }
 
     void opensAFileInMemoryAndEditsItUntilSaved() {
-        const QString path = MakeFile("memory.bin", QByteArray(16, '\0'));
+        const QString path = MakeFile(Dir, "memory.bin", QByteArray(16, '\0'));
         Dialogs->FileNames = {path};
         Run(ActOpenFileMemory);
         QCOMPARE(Main->DocumentCount(), 1);
         Type(Main->FocusedEditor(), "41");
         QCOMPARE(DocumentBytes().at(0), char(0x41));
-        QCOMPARE(ReadFile(path), QByteArray(16, '\0')); // memory documents wait for Save
+        QCOMPARE(ReadAll(path), QByteArray(16, '\0')); // memory documents wait for Save
         Main->Updater();
         QVERIFY(Main->LblEditorInfos()->text().startsWith(
             "OFFS: 0x00000001   SELECTION: 0x00000001\\0000"));
         QVERIFY(Main->Action(ActUndo)->isEnabled());
         Run(ActSave);
-        QCOMPARE(ReadFile(path).at(0), char(0x41));
+        QCOMPARE(ReadAll(path).at(0), char(0x41));
         QCOMPARE(Main->LastNotification(), QString("document saved"));
     }
 
     void opensAFileFromDiskAndWritesAtOnce() {
-        const QString path = MakeFile("disk.bin", QByteArray(8, '\x11'));
+        const QString path = MakeFile(Dir, "disk.bin", QByteArray(8, '\x11'));
         Dialogs->FileNames = {path};
         Run(ActOpenFileStandard);
         Type(Main->FocusedEditor(), "FF");
-        QCOMPARE(ReadFile(path).at(0), char(0xFF));
+        QCOMPARE(ReadAll(path).at(0), char(0xFF));
         Run(ActSave);
         QCOMPARE(Dialogs->Infos,
                  QStringList{"current editor changes are directly written to the disk"});
@@ -230,7 +212,7 @@ private slots:
     }
 
     void openingTheSamePathTwiceNotifiesOnce() {
-        const QString path = MakeFile("twice.bin", "abc");
+        const QString path = MakeFile(Dir, "twice.bin", "abc");
         QVERIFY(Main->OpenFileInMemory(path));
         QVERIFY(Main->OpenFileFromDiskStandard(path));
         QCOMPARE(Main->DocumentCount(), 2);
@@ -239,7 +221,7 @@ private slots:
     }
 
     void typingUndoRedoInBothPanes() {
-        const QString path = MakeFile("panes.bin", QByteArray(32, '\0'));
+        const QString path = MakeFile(Dir, "panes.bin", QByteArray(32, '\0'));
         Main->OpenFileInMemory(path);
         TvgHexEditor* editor = Main->FocusedEditor();
         Type(editor, "4142");
@@ -258,7 +240,7 @@ private slots:
     }
 
     void copyCutAndPasteThroughTheClipboard() {
-        Main->OpenFileInMemory(MakeFile("clip.bin", QByteArray("\x01\x02\x03\x04\x05", 5)));
+        Main->OpenFileInMemory(MakeFile(Dir, "clip.bin", QByteArray("\x01\x02\x03\x04\x05", 5)));
         TvgHexEditor* editor = Main->FocusedEditor();
         editor->SetCaretPosition(1);
         editor->SetSelCount(3);
@@ -280,7 +262,7 @@ private slots:
     }
 
     void clipboardTextEndsAtItsFirstZeroByte() {
-        Main->OpenFileInMemory(MakeFile("zero.bin", QByteArray("\x41\x00\x42\x7E", 4)));
+        Main->OpenFileInMemory(MakeFile(Dir, "zero.bin", QByteArray("\x41\x00\x42\x7E", 4)));
         TvgHexEditor* editor = Main->FocusedEditor();
         const QPointF text(editor->Metrics().TextCellX(0) + 3, 5);
         QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, text.toPoint());
@@ -292,7 +274,7 @@ private slots:
     }
 
     void aTextBoxTakesTheClipboardCommands() {
-        Main->OpenFileInMemory(MakeFile("box.bin", QByteArray(4, '\x10')));
+        Main->OpenFileInMemory(MakeFile(Dir, "box.bin", QByteArray(4, '\x10')));
         Main->Action(ActWidgetDocs)->trigger();
         QWidget* documents = Main->WidgetContent("ID_DOC");
         auto* box = new QLineEdit(documents);
@@ -386,11 +368,11 @@ private slots:
     }
 
     void switchingDocumentsKeepsEachCaretAndSelection() {
-        Main->OpenFileInMemory(MakeFile("a.bin", QByteArray(300, 'a')));
+        Main->OpenFileInMemory(MakeFile(Dir, "a.bin", QByteArray(300, 'a')));
         Main->FocusedEditor()->SetCaretPosition(120);
         Main->FocusedEditor()->SetSelCount(5);
         Main->FocusedEditor()->AddBookmark(3, "mark", 40, 30);
-        Main->OpenFileFromDiskStandard(MakeFile("b.bin", QByteArray(300, 'b')));
+        Main->OpenFileFromDiskStandard(MakeFile(Dir, "b.bin", QByteArray(300, 'b')));
         QCOMPARE(Main->CurrentIndex(), 1);
         QCOMPARE(Main->FocusedEditor()->CaretPosition(), 0);
         QCOMPARE(Main->FocusedEditor()->Bookmarks()->Count(), 0);
@@ -410,7 +392,7 @@ private slots:
     }
 
     void saveAsContinuesOnTheNewFile() {
-        const QString original = MakeFile("orig.bin", "12345");
+        const QString original = MakeFile(Dir, "orig.bin", "12345");
         const QString copy = Dir.filePath("copy.bin");
         Main->OpenFileFromDiskStandard(original);
         Dialogs->FileNames = {copy};
@@ -418,20 +400,20 @@ private slots:
         QCOMPARE(QString::fromStdString(Main->CurrentDocument()->FileName), copy);
         QCOMPARE(Main->findChild<QTableWidget*>("List")->item(0, 0)->text(), copy);
         Type(Main->FocusedEditor(), "00");
-        QCOMPARE(ReadFile(copy), QByteArray("\x00"
-                                            "2345",
-                                            5));
-        QCOMPARE(ReadFile(original), QByteArray("12345"));
+        QCOMPARE(ReadAll(copy), QByteArray("\x00"
+                                           "2345",
+                                           5));
+        QCOMPARE(ReadAll(original), QByteArray("12345"));
     }
 
     void saveACopyKeepsEditingTheOriginal() {
-        const QString original = MakeFile("keep.bin", "abc");
+        const QString original = MakeFile(Dir, "keep.bin", "abc");
         const QString copy = Dir.filePath("keep-copy.bin");
         Main->OpenFileInMemory(original);
         Type(Main->FocusedEditor(), "5A");
         Dialogs->FileNames = {copy};
         Run(ActSaveCopyAs);
-        QCOMPARE(ReadFile(copy), QByteArray("Zbc"));
+        QCOMPARE(ReadAll(copy), QByteArray("Zbc"));
         QCOMPARE(QString::fromStdString(Main->CurrentDocument()->FileName), original);
         QCOMPARE(Main->LastNotification(), QString("document copy created"));
     }
@@ -451,8 +433,8 @@ private slots:
         QFETCH(QString, command);
         QFETCH(bool, fromDisk);
         QFETCH(int, answer);
-        const QString original = MakeFile("mine.bin", "new content");
-        const QString target = MakeFile("theirs.bin", "old");
+        const QString original = MakeFile(Dir, "mine.bin", "new content");
+        const QString target = MakeFile(Dir, "theirs.bin", "old");
         fromDisk ? Main->OpenFileFromDiskStandard(original) : Main->OpenFileInMemory(original);
         Dialogs->FileNames = {target};
         Dialogs->Answers = {TDialogs::TAnswer(answer)};
@@ -465,7 +447,7 @@ private slots:
         QCOMPARE(Dialogs->Confirmations,
                  QStringList{QuotedName(target) +
                              "already exists, all its content is about to be replaced"});
-        QCOMPARE(ReadFile(target), replaced ? QByteArray("new content") : QByteArray("old"));
+        QCOMPARE(ReadAll(target), replaced ? QByteArray("new content") : QByteArray("old"));
         const bool moved = replaced && command == ActSaveAs;
         QCOMPARE(QString::fromStdString(Main->CurrentDocument()->FileName),
                  moved ? target : original);
@@ -481,7 +463,7 @@ private slots:
     }
     void aFailedCopyIsNotReportedAsCreated() {
         QFETCH(bool, fromDisk);
-        const QString original = MakeFile("copied.bin", "abc");
+        const QString original = MakeFile(Dir, "copied.bin", "abc");
         fromDisk ? Main->OpenFileFromDiskStandard(original) : Main->OpenFileInMemory(original);
         Dialogs->FileNames = {Dir.filePath("no-such-folder/copy.bin")};
 
@@ -498,13 +480,13 @@ private slots:
         const QString target = Dir.filePath("generated.bin");
         Dialogs->FileNames = {target};
         Run(ActSave);
-        QCOMPARE(ReadFile(target), QByteArray("xyz"));
+        QCOMPARE(ReadAll(target), QByteArray("xyz"));
         QCOMPARE(QString::fromStdString(Main->CurrentDocument()->FileName), target);
     }
 
     void purgeOnSaveDisablesUndo() {
         Main->SetOctaroOptions(Main->OctaroOptions() | oPurgeHistoryOnSave);
-        Main->OpenFileInMemory(MakeFile("purge.bin", QByteArray(4, '\0')));
+        Main->OpenFileInMemory(MakeFile(Dir, "purge.bin", QByteArray(4, '\0')));
         Type(Main->FocusedEditor(), "77");
         Run(ActSave);
         Main->UpdateActions();
@@ -513,9 +495,9 @@ private slots:
     }
 
     void closingAsksForModifiedMemoryDocumentsOnly() {
-        Main->OpenFileInMemory(MakeFile("one.bin", QByteArray(4, '\0')));
-        Main->OpenFileFromDiskStandard(MakeFile("two.bin", QByteArray(4, '\0')));
-        Main->OpenFileInMemory(MakeFile("three.bin", QByteArray(4, '\0')));
+        Main->OpenFileInMemory(MakeFile(Dir, "one.bin", QByteArray(4, '\0')));
+        Main->OpenFileFromDiskStandard(MakeFile(Dir, "two.bin", QByteArray(4, '\0')));
+        Main->OpenFileInMemory(MakeFile(Dir, "three.bin", QByteArray(4, '\0')));
         Type(Main->FocusedEditor(), "11");
         Dialogs->Answers = {TDialogs::Cancel};
         Run(ActClose);
@@ -538,9 +520,9 @@ private slots:
     }
 
     void closingTheWindowClosesEveryDocumentOrStops() {
-        Main->OpenFileInMemory(MakeFile("m1.bin", QByteArray(4, '\0')));
+        Main->OpenFileInMemory(MakeFile(Dir, "m1.bin", QByteArray(4, '\0')));
         Type(Main->FocusedEditor(), "11");
-        Main->OpenFileInMemory(MakeFile("m2.bin", QByteArray(4, '\0')));
+        Main->OpenFileInMemory(MakeFile(Dir, "m2.bin", QByteArray(4, '\0')));
         Type(Main->FocusedEditor(), "22");
         Dialogs->Answers = {TDialogs::Ok, TDialogs::Cancel};
         QVERIFY(!Main->close());
@@ -563,22 +545,22 @@ private slots:
     }
 
     void newFileAsksBeforeEmptyingAnExistingOne() {
-        const QString path = MakeFile("existing.bin", "data");
+        const QString path = MakeFile(Dir, "existing.bin", "data");
         Dialogs->FileNames = {path};
         Dialogs->Answers = {TDialogs::Cancel};
         Run(ActNewFile);
         QCOMPARE(Main->DocumentCount(), 0);
-        QCOMPARE(ReadFile(path), QByteArray("data"));
+        QCOMPARE(ReadAll(path), QByteArray("data"));
         Dialogs->FileNames = {path};
         Run(ActNewFile);
         QCOMPARE(Main->DocumentCount(), 1);
-        QCOMPARE(ReadFile(path), QByteArray());
+        QCOMPARE(ReadAll(path), QByteArray());
         QVERIFY(Dialogs->Confirmations.last().endsWith(
             "\" already exists, all its content is about to be deleted"));
     }
 
     void volumesOpenAfterAWarning() {
-        const QString image = MakeFile("volume.img", QByteArray(8 * 512, '\x5A'));
+        const QString image = MakeFile(Dir, "volume.img", QByteArray(8 * 512, '\x5A'));
         Dialogs->Answers = {TDialogs::Cancel};
         QVERIFY(!Main->OpenVolume(image, false, 512));
         QVERIFY(Main->OpenVolume(image, true, 512));
@@ -590,7 +572,7 @@ private slots:
     // A writable volume whose write-back is refused (someone else holds it): the edit stays in
     // memory, the user is told once, by a notification, never by a box from inside painting.
     TFile OpenRefusingVolume(const QString& name) {
-        const QString image = MakeFile(name, QByteArray(16 * 512, '\0'));
+        const QString image = MakeFile(Dir, name, QByteArray(16 * 512, '\0'));
         if (!Main->OpenVolume(image, false, 512)) return {};
         TFile holder = TFile::Open(image.toStdString(), GENERIC_READ,
                                    FILE_SHARE_READ | FILE_SHARE_WRITE, TDisposition::OpenExisting);
@@ -665,7 +647,7 @@ private slots:
                      QuotedName(image) + "holds changes the volume refused to take: retry "
                                          "writing them, discard them, or cancel ?");
         QCOMPARE(Main->DocumentCount(), closed ? 0 : 1);
-        QCOMPARE(ReadFile(image).at(0), written ? '\x41' : '\0');
+        QCOMPARE(ReadAll(image).at(0), written ? '\x41' : '\0');
         QCOMPARE(RefusalsTold(), 1);
         QVERIFY(Dialogs->Errors.isEmpty());
     }
@@ -700,8 +682,8 @@ private slots:
     }
 
     void commonLimitsReachEveryDocument() {
-        Main->OpenFileInMemory(MakeFile("l1.bin", "a"));
-        Main->OpenFileInMemory(MakeFile("l2.bin", "b"));
+        Main->OpenFileInMemory(MakeFile(Dir, "l1.bin", "a"));
+        Main->OpenFileInMemory(MakeFile(Dir, "l2.bin", "b"));
         Main->SetHistoryLimit(3);
         Main->SetGroupThresh(0);
         QCOMPARE(Main->CommonHistoryLimit(), 10);
@@ -714,7 +696,7 @@ private slots:
 
     void theRecyclingWarningComesOncePerRemainingCount() {
         Main->SetHistoryLimit(20);
-        Main->OpenFileInMemory(MakeFile("recycle.bin", QByteArray(64, '\0')));
+        Main->OpenFileInMemory(MakeFile(Dir, "recycle.bin", QByteArray(64, '\0')));
         TStateStream* document = Main->CurrentDocument();
         auto change = [&] { // one journalled overwrite, one more record pair
             const char byte = char(document->UndoList().Count());
@@ -744,7 +726,7 @@ private slots:
     }
 
     void messagesQuoteLongPathsShortened() {
-        const QString path = MakeFile("a-rather-long-file-name-for-quoting.bin", "x");
+        const QString path = MakeFile(Dir, "a-rather-long-file-name-for-quoting.bin", "x");
         QCOMPARE(QuotedName(path),
                  "\"" + path.left(3) + "..." + "/" + "a-rather-long-file-name-for-quoting.bin\" ");
         QCOMPARE(QuotedName("short.bin"), QString("\"short.bin\" "));
@@ -753,8 +735,8 @@ private slots:
     // The mouse over a button or a Documents cell: its hint in the status label, never a
     // tooltip, and the buttons carry their commands' captions as written.
     void hintsGoToTheStatusLabel() {
-        const QString first = MakeFile("first.bin", "1");
-        const QString second = MakeFile("second.bin", "2");
+        const QString first = MakeFile(Dir, "first.bin", "1");
+        const QString second = MakeFile(Dir, "second.bin", "2");
         Main->OpenFileInMemory(first);
         Main->OpenFileInMemory(second);
         Main->Updater(); // the default arrangement docks File, Edition and Documents
@@ -797,7 +779,7 @@ private slots:
         QFETCH(bool, fromDisk);
         Main->SetOctaroOptions(TOctaroOptions(options));
         QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(MakeFile("dropped.bin", "drop")),
+        data.setUrls({QUrl::fromLocalFile(MakeFile(Dir, "dropped.bin", "drop")),
                       QUrl::fromLocalFile(Dir.path())}); // a folder is not opened
         QCOMPARE(Main->AcceptsDrop(&data), documents > 0);
         Main->DropFiles(&data);
@@ -809,7 +791,7 @@ private slots:
     // What the file explorer hands to a drag is what the editor's drop opens.
     void aFileExplorerEntryDroppedOpensTheFile() {
         Main->SetOctaroOptions(TOctaroOptions(oDragFile));
-        const QString path = MakeFile("explored.bin", "abc");
+        const QString path = MakeFile(Dir, "explored.bin", "abc");
         auto* explorer = qobject_cast<TFileExplorerWidgetForm*>(Main->WidgetContent("ID_FILEEX"));
         QVERIFY(explorer);
         explorer->Files->SetFolder(Dir.path());
@@ -825,7 +807,7 @@ private slots:
 
     void findAndReplaceFromTheFindWidget() {
         Main->OpenFileInMemory(
-            MakeFile("find.bin", QByteArray("\x00\x41\x07\x43\x41\x42\x43\x00", 8)));
+            MakeFile(Dir, "find.bin", QByteArray("\x00\x41\x07\x43\x41\x42\x43\x00", 8)));
         Main->Action(ActWidgetFind)->trigger();
         QWidget* find = Main->WidgetContent("ID_FIND");
         QVERIFY(find->isVisible());
@@ -846,9 +828,10 @@ private slots:
     }
 
     void findsUtf16TextAndGoesToAnOffset() {
-        Main->OpenFileInMemory(MakeFile("wide.bin", QByteArray("..A\x00"
-                                                               "B\x00..",
-                                                               8)));
+        Main->OpenFileInMemory(MakeFile(Dir, "wide.bin",
+                                        QByteArray("..A\x00"
+                                                   "B\x00..",
+                                                   8)));
         QWidget* find = Main->WidgetContent("ID_FIND");
         QTest::keyClicks(find->findChild<QLineEdit*>("TxtFind"), "AB");
         find->findChild<QAbstractButton*>("ChkText")->click();
@@ -923,7 +906,7 @@ private slots:
     }
 
     void shortcutsRunTheCommands() {
-        const QString path = MakeFile("keys.bin", QByteArray("\x10\x20\x30\x20", 4));
+        const QString path = MakeFile(Dir, "keys.bin", QByteArray("\x10\x20\x30\x20", 4));
         Dialogs->FileNames = {path};
         QApplication::setActiveWindow(Main.get());
         Main->FocusedEditor()->setFocus();
@@ -941,7 +924,7 @@ private slots:
     }
 
     void ctrlCInATextBoxCopiesItsWholeText() {
-        Main->OpenFileInMemory(MakeFile("ctrlc.bin", QByteArray(4, '\x10')));
+        Main->OpenFileInMemory(MakeFile(Dir, "ctrlc.bin", QByteArray(4, '\x10')));
         Main->Action(ActWidgetFind)->trigger();
         QWidget* find = Main->WidgetContent("ID_FIND");
         auto* box = find->findChild<QLineEdit*>("TxtFind");
@@ -975,7 +958,7 @@ private slots:
 
     void aMissingDataFolderIsReportedOnce() {
         const QString blocked = Dir.filePath("blocked");
-        WriteFile(blocked, "a file where the data folder should be");
+        WriteAll(blocked, "a file where the data folder should be");
         const QByteArray before = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", blocked.toUtf8());
         Main->Updater(); // the deferred start-up: the error, then the window closes
@@ -1004,7 +987,7 @@ private slots:
 
     // Escape during a large load: no document, the wait gone, and the user told.
     void escapeCancelsALargeLoad() {
-        const QString path = MakeFile("large.bin", QByteArray(96 << 20, '\x5A'));
+        const QString path = MakeFile(Dir, "large.bin", QByteArray(96 << 20, '\x5A'));
         QApplication::setActiveWindow(Main.get());
         Main->OnProgress = [&] { QTest::keyClick(Main.get(), Qt::Key_Escape); };
 
@@ -1028,7 +1011,7 @@ private slots:
     // it from disk.
     void aFileMemoryCannotHoldIsOfferedFromDisk() {
         QFETCH(int, answer);
-        const QString path = MakeFile("tera.bin", "x");
+        const QString path = MakeFile(Dir, "tera.bin", "x");
         QVERIFY(QFile::resize(path, qint64(1) << 40)); // a hole of 1 TiB
         Dialogs->Answers = {TDialogs::TAnswer(answer)};
 
@@ -1155,21 +1138,21 @@ private slots:
         const QByteArray good = Main->SaveScreenSet();
         const QString path = Dir.filePath("damaged.set");
         for (int cut : {3, 12, int(good.size() / 2), int(good.size() - 3)}) {
-            WriteFile(path, good.left(cut));
+            WriteAll(path, good.left(cut));
             Dialogs->Errors.clear();
             Main->LoadScreenSetFile(path);
             QCOMPARE(Dialogs->Errors.size(), 1);
             QVERIFY(Main->LeftDockArea()->HasWidget("ID_FIND")); // never a window without widgets
             QVERIFY(Main->RightDockArea()->HasWidget("ID_DOC"));
         }
-        WriteFile(path, good);
+        WriteAll(path, good);
         Dialogs->Errors.clear();
         Main->LoadScreenSetFile(path);
         QVERIFY(Dialogs->Errors.isEmpty());
         // readable, but naming no widget of this program
         QByteArray strange = good;
         strange.replace("ID_", "XX_");
-        WriteFile(path, strange);
+        WriteAll(path, strange);
         Main->LoadScreenSetFile(path);
         QCOMPARE(Dialogs->Errors.size(), 1);
         QVERIFY(Main->LeftDockArea()->HasWidget("ID_FIND"));
@@ -1188,7 +1171,7 @@ private slots:
         QVERIFY(QFileInfo::exists(work));
         QCOMPARE(form->List->count(), 1);
         // the file: the left block's length and block, then the right block's
-        const QByteArray file = ReadFile(work);
+        const QByteArray file = ReadAll(work);
         const qint32 left = qFromLittleEndian<qint32>(file.constData());
         QVERIFY(file.mid(4, 4 + 11 + 1) == QByteArray("TPF0\x0BTvgDockArea"));
         const qint32 right = qFromLittleEndian<qint32>(file.constData() + 4 + left);
@@ -1197,7 +1180,7 @@ private slots:
         Main->LeftDockArea()->UndockAll();
         Dialogs->Answers = {TDialogs::Cancel};
         form->BtnSave->click();
-        QCOMPARE(ReadFile(work), file);
+        QCOMPARE(ReadAll(work), file);
         QCOMPARE(Dialogs->Confirmations.last(),
                  QString("This screen-set file is already existing, should it be overwritten ?"));
         // loading it brings the left widgets back
@@ -1225,7 +1208,7 @@ private slots:
             QByteArray bytes = good;
             for (int flips = 1 + random.bounded(4); flips > 0; --flips)
                 bytes[random.bounded(int(bytes.size()))] = char(random.bounded(256));
-            WriteFile(path, bytes);
+            WriteAll(path, bytes);
             const qsizetype errors = Dialogs->Errors.size();
             Main->LoadScreenSetFile(path);
             // a file that does not read is reported, and the default arrangement is back
@@ -1331,7 +1314,7 @@ private slots:
         auto cache = std::make_unique<TMemoryEditorCache>();
         const TMemoryEditorCache& kept = *cache;
         if (withCache) Main->SetEditorCache(std::move(cache));
-        const QString path = MakeFile("view.bin", QByteArray(64, '\x11'));
+        const QString path = MakeFile(Dir, "view.bin", QByteArray(64, '\x11'));
         TvgHexEditor* editor = Main->FocusedEditor();
         Main->OpenFileInMemory(path);
         editor->ApplyLayout({8, 2, 2.0f, 5.0f, 8.0f});
@@ -1379,7 +1362,7 @@ private slots:
     // name it was closed by only; cleared, it opens with the default view again.
     void theDataFolderKeepsTheViewOfEachClosedFileFromOneRunToTheNext() {
         const QString folder = StartWithoutEditorCache();
-        const QString path = MakeFile("kept.bin", QByteArray(64, '\x22'));
+        const QString path = MakeFile(Dir, "kept.bin", QByteArray(64, '\x22'));
         const QString otherSpelling = Dir.filePath("./kept.bin");
         Main->OpenFileInMemory(path);
         Main->FocusedEditor()->ApplyLayout({8, 4, 2.0f, 5.0f, 8.0f});
@@ -1421,10 +1404,10 @@ private slots:
     // and the user is told once.
     void aViewThatCannotBeKeptIsToldOnceAndTheDocumentsStillClose() {
         const QString folder = StartWithoutEditorCache();
-        WriteFile(folder, "a file where the folder should be");
-        Main->OpenFileInMemory(MakeFile("first.bin", "1"));
-        Main->OpenFileFromDiskStandard(MakeFile("second.bin", "2"));
-        Main->OpenFileInMemory(MakeFile("third.bin", "3"));
+        WriteAll(folder, "a file where the folder should be");
+        Main->OpenFileInMemory(MakeFile(Dir, "first.bin", "1"));
+        Main->OpenFileFromDiskStandard(MakeFile(Dir, "second.bin", "2"));
+        Main->OpenFileInMemory(MakeFile(Dir, "third.bin", "3"));
 
         // action
         Run(ActClose);
@@ -1460,9 +1443,9 @@ private slots:
         const auto& finds = static_cast<const TRecordedRecentList&>(*lists.FindMRU);
         const auto& replaces = static_cast<const TRecordedRecentList&>(*lists.ReplaceMRU);
         if (withLists) Main->SetRecentLists(std::move(lists));
-        const QString volume = MakeFile("recent.img", QByteArray(8 * 512, '\0'));
-        const QString inMemory = MakeFile("memory.bin", "  ");
-        const QString fromDisk = MakeFile("disk.bin", "2");
+        const QString volume = MakeFile(Dir, "recent.img", QByteArray(8 * 512, '\0'));
+        const QString inMemory = MakeFile(Dir, "memory.bin", "  ");
+        const QString fromDisk = MakeFile(Dir, "disk.bin", "2");
         const QString created = Dir.filePath("created.bin");
 
         // action
@@ -1489,7 +1472,7 @@ private slots:
 
     void aDocumentJustOpenedHasNoHistory() {
         const QByteArray bytes("\x10\x20\x30", 3);
-        Main->OpenFileInMemory(MakeFile("fresh.bin", bytes));
+        Main->OpenFileInMemory(MakeFile(Dir, "fresh.bin", bytes));
         Main->UpdateActions();
         QCOMPARE(Main->CurrentDocument()->UndoList().Count(), 0);
         QVERIFY(!Main->Action(ActPurgeHistory)->isEnabled());
@@ -1500,11 +1483,12 @@ private slots:
     }
 
     void aScriptRunsAgainstTheCurrentDocument() {
-        Main->OpenFileInMemory(MakeFile("scripted.bin", "ABCD"));
-        const QString script = MakeFile(
-            "delete.q", "SCRIPT/\r\nDECLARATION\r\nIMPLEMENTATION\r\nMov(2, SCRIPT.DATASIZE)\r\n"
-                        "Mov(1, SCRIPT.CREATEUNDO)\r\n"
-                        "CallHostProc(SCRIPT.OP_DISPATCHER, SCRIPT.OP_DELETE)\r\nSCRIPT\\");
+        Main->OpenFileInMemory(MakeFile(Dir, "scripted.bin", "ABCD"));
+        const QString script =
+            MakeFile(Dir, "delete.q",
+                     "SCRIPT/\r\nDECLARATION\r\nIMPLEMENTATION\r\nMov(2, SCRIPT.DATASIZE)\r\n"
+                     "Mov(1, SCRIPT.CREATEUNDO)\r\n"
+                     "CallHostProc(SCRIPT.OP_DISPATCHER, SCRIPT.OP_DELETE)\r\nSCRIPT\\");
         Main->RunScriptFile(script);
         QCOMPARE(DocumentBytes(), QByteArray("CD"));
         QVERIFY(Dialogs->Errors.isEmpty());
@@ -1513,13 +1497,13 @@ private slots:
     }
 
     void anEditTheDocumentRefusesIsShownAsAnError() {
-        Main->OpenFileInMemory(MakeFile("refusing.bin", QByteArray(8, '\x01')));
+        Main->OpenFileInMemory(MakeFile(Dir, "refusing.bin", QByteArray(8, '\x01')));
         emit Main->FocusedEditor()->OnEditRefused("The change could not be made: out of memory");
         QCOMPARE(Dialogs->Errors, QStringList{"The change could not be made: out of memory"});
     }
 
     void selectAllAndPurge() {
-        Main->OpenFileInMemory(MakeFile("all.bin", QByteArray(40, '\x01')));
+        Main->OpenFileInMemory(MakeFile(Dir, "all.bin", QByteArray(40, '\x01')));
         Run(ActSelAll);
         QCOMPARE(Main->FocusedEditor()->SelStart(), 0);
         QCOMPARE(Main->FocusedEditor()->SelCount(), 40);

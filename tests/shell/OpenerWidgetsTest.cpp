@@ -27,13 +27,6 @@ using octaro::test::TScriptedDialogs;
 
 namespace {
 
-void Replace(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-}
-
 void Click(QWidget* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -69,23 +62,13 @@ class OpenerWidgetsTest : public QObject {
         window->show(); // its controls take clicks only in sight
         return qobject_cast<Form*>(Main->WidgetContent(id));
     }
-    QString MakeFile(const QString& name, const QByteArray& bytes) {
-        const QString path = Dir.filePath(name);
-        test::WriteAll(path, bytes);
-        return path;
-    }
     QString LastError() const {
         return Dialogs->Errors.isEmpty() ? QString() : Dialogs->Errors.last();
     }
 
 private slots:
     void initTestCase() { test::UseFoldersIn(Dir); }
-    void init() {
-        auto dialogs = std::make_unique<TScriptedDialogs>();
-        Dialogs = dialogs.get();
-        Main = std::make_unique<TMainForm>(std::move(dialogs));
-        Main->show();
-    }
+    void init() { Main = test::NewMainForm(Dialogs); }
     void cleanup() { Main.reset(); }
 
     void commandsShowTheirTools_data() {
@@ -130,7 +113,7 @@ private slots:
         QFETCH(QString, content);
         auto* form = Content<TMemoryDataWidgetForm>("ID_MEMDT");
         // action
-        Replace(form->NumberBox->findChild<QLineEdit*>(), QString::number(size));
+        test::Retype(form->NumberBox->findChild<QLineEdit*>(), QString::number(size));
         if (clean) Tick(form->ChkClean);
         if (randomize) Tick(form->ChkRnd);
         Click(form->BtnGenerate);
@@ -154,7 +137,7 @@ private slots:
         auto* form = Content<TMemoryDataWidgetForm>("ID_MEMDT");
         form->AliasBox->clear();
         Click(form->BtnGenerate);
-        Replace(form->AliasBox, "mine");
+        test::Retype(form->AliasBox, "mine");
         Click(form->BtnGenerate);
         form->AliasBox->clear();
         Click(form->BtnGenerate);
@@ -198,12 +181,12 @@ private slots:
         QFETCH(uint, secondAccess);
         QFETCH(uint, secondShare);
         QFETCH(bool, granted);
-        const QString path = MakeFile("shared.bin", "0123456789");
+        const QString path = test::MakeFile(Dir, "shared.bin", "0123456789");
         auto* form = Content<TFileopenWidgetForm>("ID_FILEOP");
         QCOMPARE(form->Access(), GENERIC_READ | GENERIC_WRITE); // as the widget starts
         QCOMPARE(form->ShareMode(), FILE_SHARE_READ);
         // action
-        Replace(form->TxtFile, path);
+        test::Retype(form->TxtFile, path);
         if (readOnly) Tick(form->ChkReadonly);
         if (shareRow >= 0)
             ClickRow(form->ListShareMode, shareRow);
@@ -223,7 +206,7 @@ private slots:
     }
 
     void openFileIsEnabledAtTheLetterThatNamesAFile() {
-        const QString path = MakeFile("ab.bin", "x");
+        const QString path = test::MakeFile(Dir, "ab.bin", "x");
         auto* form = Content<TFileopenWidgetForm>("ID_FILEOP");
         QVERIFY(!form->BtnOpen->isEnabled());
         form->TxtFile->clear();
@@ -237,7 +220,7 @@ private slots:
     }
 
     void selectFileNamesTheChosenFile() {
-        const QString path = MakeFile("chosen.bin", "x");
+        const QString path = test::MakeFile(Dir, "chosen.bin", "x");
         auto* form = Content<TFileopenWidgetForm>("ID_FILEOP");
         Dialogs->FileNames = {path};
         Click(form->BtnSelect);
@@ -254,9 +237,9 @@ private slots:
     }
     void filesThatCannotBeOpenedAreReported() {
         QFETCH(QString, failure);
-        const QString path = MakeFile("a.bin", "data");
+        const QString path = test::MakeFile(Dir, "a.bin", "data");
         auto* form = Content<TFileopenWidgetForm>("ID_FILEOP");
-        Replace(form->TxtFile, path);
+        test::Retype(form->TxtFile, path);
         QVERIFY(form->BtnOpen->isEnabled());
         TFile holder;
         if (failure == "deleted")
@@ -317,7 +300,7 @@ private slots:
     }
 
     void opensADiskImageChosenAsAFile() {
-        const QString image = MakeFile("disk.img", QByteArray(8 * 4096, '\x33'));
+        const QString image = test::MakeFile(Dir, "disk.img", QByteArray(8 * 4096, '\x33'));
         auto* form = Content<TDiskWidgetForm>("ID_DISK");
         Tick(form->ChkReadOnly);
         Dialogs->FileNames = {image};
@@ -356,7 +339,7 @@ private slots:
         const int probe = ::open("/dev/loop0", O_RDONLY);
         if (probe < 0) QSKIP("no readable /dev/loop0 on this machine");
         ::close(probe);
-        const QString mounts = MakeFile("mounts", "/dev/loop0 /mnt/test ext4 rw 0 0\n");
+        const QString mounts = test::MakeFile(Dir, "mounts", "/dev/loop0 /mnt/test ext4 rw 0 0\n");
         TBlockDeviceSources sources;
         sources.Mounts = mounts.toStdString();
         Main->SetBlockDeviceSources(sources);

@@ -49,12 +49,9 @@ void ClickItem(QListWidget* list, const QString& text) {
     QCOMPARE(list->currentItem(), items.first());
 }
 
-// Replaces the box's text as a user does: select all, type, Enter.
+// Replaces the box's text as a user does, then Enter.
 void TypeInto(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, text);
+    test::Retype(box, text);
     QTest::keyClick(box, Qt::Key_Return);
 }
 
@@ -143,11 +140,8 @@ private slots:
         PlatformFlashTime = QApplication::cursorFlashTime();
     }
     void init() {
-        auto dialogs = std::make_unique<TScriptedDialogs>();
-        Dialogs = dialogs.get();
-        Main = std::make_unique<TMainForm>(std::move(dialogs));
+        Main = test::NewMainForm(Dialogs);
         Form = Main->OptionsForm();
-        Main->show();
         QVERIFY(QTest::qWaitForWindowActive(Main.get()));
     }
     void cleanup() {

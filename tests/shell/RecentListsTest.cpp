@@ -60,12 +60,7 @@ class RecentListsTest : public QObject {
 
 private slots:
     void initTestCase() { UseFoldersIn(Dir); }
-    void init() {
-        auto dialogs = std::make_unique<TScriptedDialogs>();
-        Dialogs = dialogs.get();
-        Main = std::make_unique<TMainForm>(std::move(dialogs));
-        Main->show();
-    }
+    void init() { Main = NewMainForm(Dialogs); }
     void cleanup() { Main.reset(); }
 
     void fileMenuOpensAsItsButtonSays_data() {

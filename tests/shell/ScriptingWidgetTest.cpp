@@ -23,12 +23,6 @@ using octaro::test::TScriptedDialogs;
 
 namespace {
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 // Reads the second byte and writes it over the first, journalled: "ABCD" becomes "BBCD".
 const QByteArray CopySecondByteOverFirst =
     "SCRIPT/\r\nDECLARATION\r\nVAR SINT32 A;\r\nIMPLEMENTATION\r\n"
@@ -62,7 +56,7 @@ class ScriptingWidgetTest : public QObject {
     QString ScriptsFolder() const { return Main->Folders().AppDocsPath + "/Scripts"; }
     QString AddScript(const QString& name, const QByteArray& text) {
         const QString path = ScriptsFolder() + "/" + name;
-        WriteFile(path, text);
+        test::WriteAll(path, text);
         return path;
     }
     // As a user picks a script: refresh, then a click on its row.
@@ -78,10 +72,7 @@ class ScriptingWidgetTest : public QObject {
 private slots:
     void initTestCase() { test::UseFoldersIn(Dir); }
     void init() {
-        auto dialogs = std::make_unique<TScriptedDialogs>();
-        Dialogs = dialogs.get();
-        Main = std::make_unique<TMainForm>(std::move(dialogs));
-        Main->show();
+        Main = test::NewMainForm(Dialogs);
         Main->Updater(); // the deferred start-up finds the folders
         QDir(ScriptsFolder()).removeRecursively();
         // the command shows the widget: it is in no arrangement of its own
@@ -178,7 +169,7 @@ private slots:
     void runningTheSelectedScriptEditsTheDocument() {
         QFETCH(bool, doubleClick);
         const QString file = Dir.filePath("doc.bin");
-        WriteFile(file, "ABCD");
+        test::WriteAll(file, "ABCD");
         QVERIFY(Main->OpenFileInMemory(file));
         AddScript("copy.q", CopySecondByteOverFirst);
         ClickScript("copy.q");
@@ -199,7 +190,7 @@ private slots:
 
     void withoutASelectionRunAndCheckDoNothing() {
         const QString file = Dir.filePath("doc.bin");
-        WriteFile(file, "ABCD");
+        test::WriteAll(file, "ABCD");
         QVERIFY(Main->OpenFileInMemory(file));
         AddScript("copy.q", CopySecondByteOverFirst);
         QTest::mouseClick(Form->Button1, Qt::LeftButton);
@@ -217,7 +208,7 @@ private slots:
     void theExternalEditorGetsThePath() {
         const QString heard = Dir.filePath("heard");
         const QString editor = Dir.filePath("editor.sh");
-        WriteFile(editor, "#!/bin/sh\nprintf '%s' \"$1\" > '" + heard.toUtf8() + "'\n");
+        test::WriteAll(editor, "#!/bin/sh\nprintf '%s' \"$1\" > '" + heard.toUtf8() + "'\n");
         QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Main->SetExternalScriptEditor(editor);
         const QString script = AddScript("it's $HOME; x.q", "");

@@ -32,10 +32,7 @@ class SettingsFileTest : public QObject {
 
     QString SettingsFile() const { return Data + "/Settings.txt"; }
     void Start() {
-        auto dialogs = std::make_unique<TScriptedDialogs>();
-        Dialogs = dialogs.get();
-        Main = std::make_unique<TMainForm>(std::move(dialogs));
-        Main->show();
+        Main = NewMainForm(Dialogs);
         Main->Updater(); // the deferred start-up
     }
     void Restart() {

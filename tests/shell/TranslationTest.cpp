@@ -24,15 +24,14 @@ class TranslationTest : public QObject {
     };
     // The texts of one window made while the language in force is in force.
     TSeen Seen() {
-        auto dialogs = std::make_unique<TScriptedDialogs>();
-        TScriptedDialogs* said = dialogs.get();
-        TMainForm main(std::move(dialogs));
-        main.OpenFileInMemory(Dir.filePath("missing.bin"));
-        return {main.Action(ActSave)->text(),
-                main.Action(ActSave)->statusTip(),
-                main.findChild<QToolButton*>("BtnMenuFile")->text(),
-                main.WidgetWindow("ID_FIND")->windowTitle(),
-                main.WidgetContent("ID_FIND")->findChild<QPushButton*>("BtnFindNext")->text(),
+        TScriptedDialogs* said = nullptr;
+        const auto main = NewMainForm(said, TShowing::Hidden);
+        main->OpenFileInMemory(Dir.filePath("missing.bin"));
+        return {main->Action(ActSave)->text(),
+                main->Action(ActSave)->statusTip(),
+                main->findChild<QToolButton*>("BtnMenuFile")->text(),
+                main->WidgetWindow("ID_FIND")->windowTitle(),
+                main->WidgetContent("ID_FIND")->findChild<QPushButton*>("BtnFindNext")->text(),
                 said->Errors.value(0)};
     }
 
@@ -40,28 +39,49 @@ private slots:
     void initTestCase() { UseFoldersIn(Dir); }
     void cleanup() { QVERIFY(LoadLanguage("")); }
 
-    void englishWhileNoLanguageIsChosen() {
-        const TSeen seen = Seen();
-        QCOMPARE(seen.Action, QString("Save document"));
-        QCOMPARE(seen.Hint, QString("save current document"));
-        QCOMPARE(seen.Menu, QString("File"));
-        QCOMPARE(seen.Caption, QString("Find / Replace"));
-        QCOMPARE(seen.Button, QString("Find next"));
-        QVERIFY2(seen.Error.endsWith("\" has not been opened"), qPrintable(seen.Error));
+    void eachKindOfTextFollowsTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("errorEnd");
+        QTest::newRow("english-while-none-is-chosen") << ""
+                                                      << "Save document"
+                                                      << "save current document"
+                                                      << "File"
+                                                      << "Find / Replace"
+                                                      << "Find next"
+                                                      << "\" has not been opened";
+        QTest::newRow("french-table") << "fr"
+                                      << "Enregistrer le document"
+                                      << "enregistrer le document courant"
+                                      << "Fichier"
+                                      << "Chercher / Remplacer"
+                                      << "Chercher le suivant"
+                                      << "\" n'a pas été ouvert";
     }
-
     // Captions, hints, menus, widget titles, the controls of widget forms and messages all
-    // reach the lookup: the French table shows in each.
-    void theCarriedTableReachesEveryKindOfText() {
-        QVERIFY(LoadLanguage("fr"));
+    // reach the lookup: the language in force shows in each.
+    void eachKindOfTextFollowsTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, action);
+        QFETCH(QString, hint);
+        QFETCH(QString, menu);
+        QFETCH(QString, caption);
+        QFETCH(QString, button);
+        QFETCH(QString, errorEnd);
+        if (!language.isEmpty()) QVERIFY(LoadLanguage(language)); // none chosen: as written
         const TSeen seen = Seen();
-        QCOMPARE(seen.Action, QString("Enregistrer le document"));
-        QCOMPARE(seen.Hint, QString("enregistrer le document courant"));
-        QCOMPARE(seen.Menu, QString("Fichier"));
-        QCOMPARE(seen.Caption, QString("Chercher / Remplacer"));
-        QCOMPARE(seen.Button, QString("Chercher le suivant"));
-        QVERIFY2(seen.Error.endsWith("\" n'a pas été ouvert"), qPrintable(seen.Error));
-        QCOMPARE(Tr("a text of no table"), QString("a text of no table"));
+        QCOMPARE(seen.Action, action);
+        QCOMPARE(seen.Hint, hint);
+        QCOMPARE(seen.Menu, menu);
+        QCOMPARE(seen.Caption, caption);
+        QCOMPARE(seen.Button, button);
+        QVERIFY2(seen.Error.endsWith(errorEnd), qPrintable(seen.Error));
+        // a text the table lacks stays as written
+        if (!language.isEmpty()) QCOMPARE(Tr("a text of no table"), QString("a text of no table"));
     }
 
     void aLanguageWithoutTableIsRefused() {

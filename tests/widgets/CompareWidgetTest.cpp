@@ -21,6 +21,7 @@
 
 using namespace octaro;
 using octaro::test::ChooseItem;
+using octaro::test::Retype;
 using octaro::test::TScriptedDialogs;
 
 namespace {
@@ -66,13 +67,6 @@ QByteArray WithChanges(QByteArray bytes, std::initializer_list<int> positions) {
     return bytes;
 }
 
-void TypeInto(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-}
-
 } // namespace
 
 class CompareWidgetTest : public QObject {
@@ -103,8 +97,8 @@ class CompareWidgetTest : public QObject {
     void Compare(const QString& start, const QString& stop, bool equal) {
         ChooseItem(Form->SelDoc1, 0);
         ChooseItem(Form->SelDoc2, 1);
-        TypeInto(Form->TxtStart, start);
-        TypeInto(Form->TxtStop, stop);
+        Retype(Form->TxtStart, start);
+        Retype(Form->TxtStop, stop);
         if (Form->ChkEqual->isChecked() != equal)
             QTest::mouseClick(Form->ChkEqual, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseClick(Form->BtnCompare, Qt::LeftButton);

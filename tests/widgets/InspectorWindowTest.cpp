@@ -23,28 +23,14 @@
 #include <QtTest>
 
 using namespace octaro;
+using octaro::test::ChooseItem;
 using octaro::test::DocumentBytes;
+using octaro::test::Retype;
 using octaro::test::TScriptedDialogs;
 
 namespace {
 
 const QByteArray kBytes = QByteArray::fromHex("5A112233445566");
-
-// Replaces the field's text as a user does: select all, erase, type.
-void Retype(QLineEdit* field, const QString& text) {
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-}
-
-void ChooseItem(QComboBox* list, int index) {
-    list->setFocus();
-    QTest::keyClick(list, Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(list->currentIndex(), index);
-}
 
 } // namespace
 
