@@ -1,5 +1,6 @@
 #include "Widget_Converter.h"
 
+#include "CharConversion.h"
 #include "ClearableField.h"
 #include "ConverterValues.h"
 #include "StateStream.h"
@@ -77,12 +78,9 @@ void TConverterWidgetForm::BtnWriteClick() {
     TvgHexEditor* editor = FHost.Editor();
     TStateStream* stream = editor ? editor->Stream() : nullptr;
     if (!stream) return;
-    const std::vector<uint8_t> bytes = HexTextBytes(HexTxt->text().toStdString());
-    if (bytes.empty()) return;
-    const int64_t pos = stream->GetPos();
-    editor->WriteBytesAt(
-        pos, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())),
-        !editor->OverwriteMode());
+    const QByteArray bytes = HexTextToBytes(HexTxt->text());
+    if (bytes.isEmpty()) return;
+    editor->WriteBytesAt(stream->GetPos(), bytes, !editor->OverwriteMode());
 }
 
 } // namespace octaro
