@@ -71,17 +71,17 @@ bool TBitEditorWidgetForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TBitEditorWidgetForm::BitFieldChange() {
-    FNewValue = BitFieldValue(BitField->text());
+    const uint8_t value = BitFieldValue(BitField->text());
     Label1->setText(
-        QString("BYTE: 0x%1  -  %2").arg(QString::number(FNewValue, 16).toUpper()).arg(FNewValue));
+        QString("BYTE: 0x%1  -  %2").arg(QString::number(value, 16).toUpper()).arg(value));
 }
 
 void TBitEditorWidgetForm::BtnReadClick() {
-    FCurrentByte = 0;
+    uint8_t current = 0;
     TvgHexEditor* editor = FHost.Editor();
     if (TStateStream* stream = editor ? editor->Stream() : nullptr)
-        stream->ReadAt(stream->GetPos(), &FCurrentByte, 1); // leaves the position
-    BitField->setText(QString::number(FCurrentByte, 2).rightJustified(8, '0'));
+        stream->ReadAt(stream->GetPos(), &current, 1); // leaves the position
+    BitField->setText(QString::number(current, 2).rightJustified(8, '0'));
 }
 
 void TBitEditorWidgetForm::BtnWriteClick() {
@@ -90,8 +90,8 @@ void TBitEditorWidgetForm::BtnWriteClick() {
     if (!stream) return;
     const int64_t pos = stream->GetPos();
     // over the byte whatever the editor's insert mode
-    const bool written =
-        editor->WriteBytesAt(pos, QByteArray(1, char(FNewValue)), /*insert=*/false);
+    const bool written = editor->WriteBytesAt(
+        pos, QByteArray(1, char(BitFieldValue(BitField->text()))), /*insert=*/false);
     if (written) FHost.Notify(Tr("new data written"));
 }
 

@@ -6,7 +6,6 @@
 #include "platform/RandomBytes.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>

@@ -48,7 +48,6 @@ public:
     TStateStream* Doc2() const { return FDoc2; }
     // The range the two boxes give now.
     TCompareRange Range() const;
-    const TCompareModel& Results() const { return *FModel; }
 
     TToolGrid* List;
     QComboBox* SelDoc1;
