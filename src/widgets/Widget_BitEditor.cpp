@@ -1,6 +1,7 @@
 #include "Widget_BitEditor.h"
 
 #include "ClearableField.h"
+#include "NamedControl.h"
 #include "StateStream.h"
 #include "Translate.h"
 #include "vgHexEditor.h"
@@ -28,15 +29,10 @@ TBitEditorWidgetForm::TBitEditorWidgetForm(THost host, QWidget* parent)
     : QWidget(parent), FHost(std::move(host)) {
     setObjectName("BitEditorWidgetForm");
     BitField = ClearableField("BitField", "bit field");
-    Label1 = new QLabel;
-    Label1->setObjectName("Label1");
-    Label1->setStatusTip("new value as hexadecimal and integer");
+    Label1 = Named(new QLabel, "Label1", "new value as hexadecimal and integer");
     Label1->setStyleSheet("QLabel { border: 1px dashed rgba(128, 128, 128, 128); padding: 1px; }");
-    BtnRead = new QPushButton("Read");
-    BtnRead->setObjectName("BtnRead");
-    BtnWrite = new QPushButton("Write");
-    BtnWrite->setObjectName("BtnWrite");
-    BtnWrite->setStatusTip("write the new value to the editor");
+    BtnRead = Named(new QPushButton("Read"), "BtnRead");
+    BtnWrite = Named(new QPushButton("Write"), "BtnWrite", "write the new value to the editor");
     auto* top = new QHBoxLayout;
     top->addWidget(BitField);
     top->addWidget(BtnRead);

@@ -3,6 +3,7 @@
 #include "CharConversion.h"
 #include "ClearableField.h"
 #include "ConverterValues.h"
+#include "NamedControl.h"
 #include "StateStream.h"
 #include "vgHexEditor.h"
 
@@ -19,16 +20,13 @@ namespace octaro {
 TConverterWidgetForm::TConverterWidgetForm(THost host, QWidget* parent)
     : QWidget(parent), FHost(std::move(host)) {
     setObjectName("ConverterWidgetForm");
-    SelConvTyp = new QComboBox;
-    SelConvTyp->setObjectName("SelConvTyp");
-    SelConvTyp->setStatusTip("select rge conversion type");
+    SelConvTyp = Named(new QComboBox, "SelConvTyp", "select rge conversion type");
     for (const char* name : kConverterTypeNames)
         SelConvTyp->addItem(name);
     HexTxt = ClearableField("HexTxt", "hexadecimal field");
     NumTxt = ClearableField("NumTxt", "numeric field");
-    BtnWrite = new QPushButton("Write to editor");
-    BtnWrite->setObjectName("BtnWrite");
-    BtnWrite->setStatusTip("write the hexadecimal value to the editor");
+    BtnWrite = Named(new QPushButton("Write to editor"), "BtnWrite",
+                     "write the hexadecimal value to the editor");
     // tight: the window is small
     auto* options = new QGroupBox("Conversion options");
     auto* optionsLayout = new QVBoxLayout(options);
