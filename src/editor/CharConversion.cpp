@@ -4,6 +4,7 @@
 #include "platform/CodePages.h"
 
 #include <QChar>
+#include <algorithm>
 #include <array>
 
 namespace octaro {
@@ -88,6 +89,18 @@ char16_t DisplayCharacter(uint8_t b, TConvType conversion) {
     const char16_t c = AnsiToUnicode(v);
     // 0x1F, DEL and the bytes the ANSI page leaves undefined are control codes: no font draws them
     return QChar::isPrint(char32_t(c)) ? c : u'.';
+}
+
+QByteArray HexTextToBytes(const QString& text) {
+    QString digits = text;
+    digits.remove(QChar(u' '));
+    QByteArray bytes(digits.size() / 2, '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const int high = std::max(HexDigitValue(digits[2 * i].unicode()), 0);
+        const int low = std::max(HexDigitValue(digits[2 * i + 1].unicode()), 0);
+        bytes[i] = char(high * 16 + low);
+    }
+    return bytes;
 }
 
 } // namespace octaro

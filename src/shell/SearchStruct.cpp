@@ -53,18 +53,6 @@ std::optional<int64_t> ParseNumber(QStringView text, bool bareX, int bits) {
 
 } // namespace
 
-QByteArray HexTextToBytes(const QString& text) {
-    QString digits = text;
-    digits.remove(QChar(u' '));
-    QByteArray bytes(digits.size() / 2, '\0');
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const int high = std::max(HexDigit(digits[2 * i]), 0);
-        const int low = std::max(HexDigit(digits[2 * i + 1]), 0);
-        bytes[i] = char(high * 16 + low);
-    }
-    return bytes;
-}
-
 QByteArray ToAnsi(const QString& text) {
     QByteArray bytes(text.size(), '\0');
     for (qsizetype i = 0; i < text.size(); ++i)

@@ -2,6 +2,8 @@
 // that turn the form's texts into bytes and numbers.
 #pragma once
 
+#include "CharConversion.h" // HexTextToBytes, how the boxes read as hexadecimal
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -42,9 +44,6 @@ private:
     QByteArray Build(const QByteArray& text, const QString& wide, const QByteArray& bytes) const;
 };
 
-// Blanks dropped, then pairs of hexadecimal digits; other characters count 0, a last odd one is
-// ignored.
-QByteArray HexTextToBytes(const QString& text);
 // Windows-1252, '?' for the characters the page lacks.
 QByteArray ToAnsi(const QString& text);
 QString FromAnsi(const QByteArray& text);

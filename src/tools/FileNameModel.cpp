@@ -41,7 +41,6 @@ void TFileNameModel::ReadBatch() {
     if (more) return;
     FTimer.stop();
     FReader.reset();
-    emit ListingDone();
 }
 
 QString TFileNameModel::FullPath(int row) const {

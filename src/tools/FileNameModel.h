@@ -20,7 +20,6 @@ public:
 
     // Empties the list and starts listing `folder`; an empty path leaves it empty.
     void SetFolder(const QString& folder);
-    QString Folder() const { return FFolder; }
     QString FullPath(int row) const;
     bool Listing() const { return FReader != nullptr; }
 
@@ -31,9 +30,6 @@ public:
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
 
     static constexpr size_t kBatch = 2000;
-
-signals:
-    void ListingDone();
 
 private:
     void ReadBatch();

@@ -1,6 +1,7 @@
 #include "Widget_Bookmarks.h"
 
 #include "Bookmarks.h"
+#include "NamedControl.h"
 #include "Translate.h"
 #include "vgHexEditor.h"
 
@@ -12,17 +13,6 @@
 #include <QVBoxLayout>
 
 namespace octaro {
-
-namespace {
-
-template <class T>
-T* Named(T* control, const char* name, const char* hint = nullptr) {
-    control->setObjectName(name);
-    if (hint) control->setStatusTip(hint);
-    return control;
-}
-
-} // namespace
 
 TBookmarksWidgetForm::TBookmarksWidgetForm(THost host, QWidget* parent)
     : QWidget(parent), FHost(std::move(host)) {

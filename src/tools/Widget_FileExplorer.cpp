@@ -2,6 +2,7 @@
 
 #include "FileInfoTexts.h"
 #include "FileNameModel.h"
+#include "NamedControl.h"
 #include "Translate.h"
 
 #include <QApplication>
@@ -23,17 +24,13 @@ namespace octaro {
 namespace {
 
 QLabel* ValueLabel(const char* name) {
-    auto* label = new QLabel;
-    label->setObjectName(name);
+    auto* label = Named(new QLabel, name);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     return label;
 }
 
 QCheckBox* AttributeBox(const char* name, const char* caption, const char* hint) {
-    auto* box = new QCheckBox(caption);
-    box->setObjectName(name);
-    if (hint) box->setStatusTip(hint);
-    return box;
+    return Named(new QCheckBox(caption), name, hint);
 }
 
 QString ChildPath(const QString& folder, const QString& name) {
@@ -45,19 +42,17 @@ QString ChildPath(const QString& folder, const QString& name) {
 TFileExplorerWidgetForm::TFileExplorerWidgetForm(THost host, QWidget* parent)
     : QWidget(parent), FHost(std::move(host)) {
     setObjectName("FileExplorerWidgetForm");
-    Folders = new QTreeWidget;
-    Folders->setObjectName("Folders");
+    Folders = Named(new QTreeWidget, "Folders");
     Folders->setHeaderHidden(true);
     Folders->installEventFilter(this);
     Files = new TFileNameModel(this);
-    ListFiles = new QListView;
-    ListFiles->setObjectName("ListFiles");
+    ListFiles =
+        Named(new QListView, "ListFiles", "drag and drop on the editor to open as a new document");
     ListFiles->setModel(Files);
     ListFiles->setDragEnabled(true);
     ListFiles->setDragDropMode(QAbstractItemView::DragOnly);
     ListFiles->setAlternatingRowColors(true);
     ListFiles->setUniformItemSizes(true); // a huge folder lays out without measuring each name
-    ListFiles->setStatusTip("drag and drop on the editor to open as a new document");
     auto* files = new QWidget;
     auto* filesLayout = new QVBoxLayout(files);
     filesLayout->setContentsMargins(0, 0, 0, 0);

@@ -109,6 +109,23 @@ void TSlideShowerWidgetForm::WidgetWindowBtnClick(double widgetHeight) {
     if (widgetHeight < 40) SetRunning(WasRunning);
 }
 
+// Unseen, the blur would still decode a picture at every peak.
+void TSlideShowerWidgetForm::hideEvent(QHideEvent* event) {
+    if (Running()) {
+        FPausedHidden = true;
+        SetRunning(false);
+    }
+    QWidget::hideEvent(event);
+}
+
+void TSlideShowerWidgetForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (FPausedHidden) {
+        FPausedHidden = false;
+        SetRunning(true);
+    }
+}
+
 bool TSlideShowerWidgetForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ImageViewer && event->type() == QEvent::MouseButtonDblClick) {
         ImageViewerDblClick();

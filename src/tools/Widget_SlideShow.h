@@ -46,6 +46,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FloatAnimationProcess();
@@ -53,6 +55,7 @@ private:
 
     THost FHost;
     qreal FSoftness = 0.3;
+    bool FPausedHidden = false; // running when hidden: resumes when shown again
 };
 
 } // namespace octaro

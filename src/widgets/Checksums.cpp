@@ -147,4 +147,14 @@ std::string HexText(uint32_t value, int digits) {
     return text;
 }
 
+void TChecksums::Update(const uint8_t* bytes, size_t count) {
+    Crc16.Update(bytes, count);
+    Crc32.Update(bytes, count);
+    Md5.Update(bytes, count);
+}
+
+TChecksumTexts TChecksums::Texts() {
+    return {HexText(Crc16.Value(), 4), HexText(Crc32.Value(), 8), Md5.Final()};
+}
+
 } // namespace octaro

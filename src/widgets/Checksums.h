@@ -51,4 +51,15 @@ struct TChecksumTexts {
 
 std::string HexText(uint32_t value, int digits);
 
+// The three together; the hasher's workers may also update them one by one.
+struct TChecksums {
+    TCrc16Modbus Crc16;
+    TJamCrc32 Crc32;
+    TMd5 Md5;
+
+    void Update(const uint8_t* bytes, size_t count);
+    // Ends the MD5 hashing.
+    TChecksumTexts Texts();
+};
+
 } // namespace octaro

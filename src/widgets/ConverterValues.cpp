@@ -1,6 +1,7 @@
 #include "ConverterValues.h"
 
-#include <algorithm>
+#include "platform/CodePages.h"
+
 #include <bit>
 #include <cctype>
 #include <cerrno>
@@ -28,21 +29,14 @@ uint32_t Swapped(uint32_t v) {
     return (v >> 24) | (v >> 8 & 0xFF00) | (v << 8 & 0xFF0000) | (v << 24);
 }
 
-// The value of a hex digit, -1 for another character.
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 // The bit pattern of up to eight hex digits; 0 for anything else.
 uint32_t HexPattern(const std::string& hex) {
     if (hex.empty() || hex.size() > 8) return 0;
     uint32_t value = 0;
     for (char c : hex) {
-        if (HexDigit(c) < 0) return 0;
-        value = value << 4 | uint32_t(HexDigit(c));
+        const int digit = HexDigitValue(char16_t(static_cast<unsigned char>(c)));
+        if (digit < 0) return 0;
+        value = value << 4 | uint32_t(digit);
     }
     return value;
 }
@@ -86,17 +80,6 @@ std::string NumberToHex(const std::string& number, TConverterType type) {
     char text[16];
     std::snprintf(text, sizeof text, "%08X", v);
     return text;
-}
-
-std::vector<uint8_t> HexTextBytes(const std::string& text) {
-    std::string digits;
-    for (char c : text)
-        if (c != ' ') digits += c;
-    auto digit = [](char c) { return std::max(HexDigit(c), 0); };
-    std::vector<uint8_t> bytes;
-    for (size_t i = 0; i + 1 < digits.size(); i += 2)
-        bytes.push_back(uint8_t(digit(digits[i]) << 4 | digit(digits[i + 1])));
-    return bytes;
 }
 
 } // namespace octaro

@@ -1,10 +1,8 @@
-// The converter's two directions between a hexadecimal text of four bytes and a 32-bit number,
-// and the bytes a hexadecimal text writes.
+// The converter's two directions between a hexadecimal text of four bytes and a 32-bit number.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace octaro {
 
@@ -23,8 +21,5 @@ extern const char* const kConverterTypeNames[ctCount];
 // Unreadable text converts as 0 in both directions.
 std::string HexToNumber(const std::string& hex, TConverterType type);
 std::string NumberToHex(const std::string& number, TConverterType type);
-// Blanks removed, then a byte per pair of hex digits; an odd last digit is ignored and a
-// character that is no hex digit counts 0.
-std::vector<uint8_t> HexTextBytes(const std::string& text);
 
 } // namespace octaro

@@ -62,9 +62,7 @@ public:
             if (worker.joinable()) worker.join();
     }
 
-    TChecksumTexts Texts() {
-        return {HexText(FCrc16.Value(), 4), HexText(FCrc32.Value(), 8), FMd5.Final()};
-    }
+    TChecksumTexts Texts() { return FSums.Texts(); }
 
 private:
     void Run(TLane lane) {
@@ -92,10 +90,10 @@ private:
 
     void Hash(TLane lane, const uint8_t* bytes, size_t size) {
         if (lane == lnMd5) {
-            FMd5.Update(bytes, size);
+            FSums.Md5.Update(bytes, size);
         } else {
-            FCrc16.Update(bytes, size);
-            FCrc32.Update(bytes, size);
+            FSums.Crc16.Update(bytes, size);
+            FSums.Crc32.Update(bytes, size);
         }
     }
 
@@ -113,9 +111,7 @@ private:
     int64_t FPos, FLeft;
     std::vector<uint8_t> FSlots[kSlots];
     int64_t FSizes[kSlots] = {};
-    TCrc16Modbus FCrc16;
-    TJamCrc32 FCrc32;
-    TMd5 FMd5;
+    TChecksums FSums; // each lane updates only its own
     std::mutex FMutex;
     std::condition_variable FChanged;
     int64_t FProduced = 0;           // blocks filled so far
@@ -143,13 +139,9 @@ void TSelectionHasher::Start(TReader reader, int64_t pos, int64_t count) {
             emit Abandoned();
             return;
         }
-        TCrc16Modbus crc16;
-        TJamCrc32 crc32;
-        TMd5 md5;
-        crc16.Update(bytes.data(), size_t(got));
-        crc32.Update(bytes.data(), size_t(got));
-        md5.Update(bytes.data(), size_t(got));
-        emit Finished({HexText(crc16.Value(), 4), HexText(crc32.Value(), 8), md5.Final()});
+        TChecksums sums;
+        sums.Update(bytes.data(), size_t(got));
+        emit Finished(sums.Texts());
         return;
     }
     FJob = std::make_unique<THashJob>(*this, FGeneration, std::move(reader), pos, count);

@@ -1,6 +1,7 @@
 #include "Widget_BitEditor.h"
 
 #include "ClearableField.h"
+#include "NamedControl.h"
 #include "StateStream.h"
 #include "Translate.h"
 #include "vgHexEditor.h"
@@ -28,15 +29,10 @@ TBitEditorWidgetForm::TBitEditorWidgetForm(THost host, QWidget* parent)
     : QWidget(parent), FHost(std::move(host)) {
     setObjectName("BitEditorWidgetForm");
     BitField = ClearableField("BitField", "bit field");
-    Label1 = new QLabel;
-    Label1->setObjectName("Label1");
-    Label1->setStatusTip("new value as hexadecimal and integer");
+    Label1 = Named(new QLabel, "Label1", "new value as hexadecimal and integer");
     Label1->setStyleSheet("QLabel { border: 1px dashed rgba(128, 128, 128, 128); padding: 1px; }");
-    BtnRead = new QPushButton("Read");
-    BtnRead->setObjectName("BtnRead");
-    BtnWrite = new QPushButton("Write");
-    BtnWrite->setObjectName("BtnWrite");
-    BtnWrite->setStatusTip("write the new value to the editor");
+    BtnRead = Named(new QPushButton("Read"), "BtnRead");
+    BtnWrite = Named(new QPushButton("Write"), "BtnWrite", "write the new value to the editor");
     auto* top = new QHBoxLayout;
     top->addWidget(BitField);
     top->addWidget(BtnRead);
@@ -71,17 +67,17 @@ bool TBitEditorWidgetForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TBitEditorWidgetForm::BitFieldChange() {
-    FNewValue = BitFieldValue(BitField->text());
+    const uint8_t value = BitFieldValue(BitField->text());
     Label1->setText(
-        QString("BYTE: 0x%1  -  %2").arg(QString::number(FNewValue, 16).toUpper()).arg(FNewValue));
+        QString("BYTE: 0x%1  -  %2").arg(QString::number(value, 16).toUpper()).arg(value));
 }
 
 void TBitEditorWidgetForm::BtnReadClick() {
-    FCurrentByte = 0;
+    uint8_t current = 0;
     TvgHexEditor* editor = FHost.Editor();
     if (TStateStream* stream = editor ? editor->Stream() : nullptr)
-        stream->ReadAt(stream->GetPos(), &FCurrentByte, 1); // leaves the position
-    BitField->setText(QString::number(FCurrentByte, 2).rightJustified(8, '0'));
+        stream->ReadAt(stream->GetPos(), &current, 1); // leaves the position
+    BitField->setText(QString::number(current, 2).rightJustified(8, '0'));
 }
 
 void TBitEditorWidgetForm::BtnWriteClick() {
@@ -90,8 +86,8 @@ void TBitEditorWidgetForm::BtnWriteClick() {
     if (!stream) return;
     const int64_t pos = stream->GetPos();
     // over the byte whatever the editor's insert mode
-    const bool written =
-        editor->WriteBytesAt(pos, QByteArray(1, char(FNewValue)), /*insert=*/false);
+    const bool written = editor->WriteBytesAt(
+        pos, QByteArray(1, char(BitFieldValue(BitField->text()))), /*insert=*/false);
     if (written) FHost.Notify(Tr("new data written"));
 }
 

@@ -29,9 +29,6 @@ public:
     QPushButton* BtnRead;
     QPushButton* BtnWrite;
 
-    uint8_t CurrentByte() const { return FCurrentByte; }
-    uint8_t NewValue() const { return FNewValue; }
-
 public slots:
     void BtnReadClick();
     void BtnWriteClick();
@@ -43,8 +40,6 @@ private:
     void BitFieldChange();
 
     THost FHost;
-    uint8_t FCurrentByte = 0;
-    uint8_t FNewValue = 0;
 };
 
 // The byte eight characters 0 and 1 describe, bit 7 first; 0 for any other text.

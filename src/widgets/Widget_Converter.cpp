@@ -1,7 +1,9 @@
 #include "Widget_Converter.h"
 
+#include "CharConversion.h"
 #include "ClearableField.h"
 #include "ConverterValues.h"
+#include "NamedControl.h"
 #include "StateStream.h"
 #include "vgHexEditor.h"
 
@@ -18,16 +20,13 @@ namespace octaro {
 TConverterWidgetForm::TConverterWidgetForm(THost host, QWidget* parent)
     : QWidget(parent), FHost(std::move(host)) {
     setObjectName("ConverterWidgetForm");
-    SelConvTyp = new QComboBox;
-    SelConvTyp->setObjectName("SelConvTyp");
-    SelConvTyp->setStatusTip("select rge conversion type");
+    SelConvTyp = Named(new QComboBox, "SelConvTyp", "select rge conversion type");
     for (const char* name : kConverterTypeNames)
         SelConvTyp->addItem(name);
     HexTxt = ClearableField("HexTxt", "hexadecimal field");
     NumTxt = ClearableField("NumTxt", "numeric field");
-    BtnWrite = new QPushButton("Write to editor");
-    BtnWrite->setObjectName("BtnWrite");
-    BtnWrite->setStatusTip("write the hexadecimal value to the editor");
+    BtnWrite = Named(new QPushButton("Write to editor"), "BtnWrite",
+                     "write the hexadecimal value to the editor");
     // tight: the window is small
     auto* options = new QGroupBox("Conversion options");
     auto* optionsLayout = new QVBoxLayout(options);
@@ -77,12 +76,9 @@ void TConverterWidgetForm::BtnWriteClick() {
     TvgHexEditor* editor = FHost.Editor();
     TStateStream* stream = editor ? editor->Stream() : nullptr;
     if (!stream) return;
-    const std::vector<uint8_t> bytes = HexTextBytes(HexTxt->text().toStdString());
-    if (bytes.empty()) return;
-    const int64_t pos = stream->GetPos();
-    editor->WriteBytesAt(
-        pos, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())),
-        !editor->OverwriteMode());
+    const QByteArray bytes = HexTextToBytes(HexTxt->text());
+    if (bytes.isEmpty()) return;
+    editor->WriteBytesAt(stream->GetPos(), bytes, !editor->OverwriteMode());
 }
 
 } // namespace octaro

@@ -1,5 +1,7 @@
 #include "Widget_Disk.h"
 
+#include "NamedControl.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -21,21 +23,13 @@ QString DeviceCaption(const TBlockDevice& device) {
 TDiskWidgetForm::TDiskWidgetForm(THost host, QWidget* parent)
     : QWidget(parent), FHost(std::move(host)) {
     setObjectName("DiskWidgetForm");
-    ListDisk = new QListWidget;
-    ListDisk->setObjectName("ListDisk");
-    ListDisk->setStatusTip("volume/disk list");
-    ChkReadOnly = new QCheckBox("Read only");
-    ChkReadOnly->setObjectName("ChkReadOnly");
-    ChkReadOnly->setStatusTip("disable volume edition");
-    BtnOpen = new QPushButton("Open");
-    BtnOpen->setObjectName("BtnOpen");
-    BtnOpen->setStatusTip("open selected volume for raw edition");
-    BtnRefresh = new QPushButton("Refresh list");
-    BtnRefresh->setObjectName("BtnRefresh");
-    BtnRefresh->setStatusTip("update the voulme/disk list");
-    BtnImage = new QPushButton("Open image...");
-    BtnImage->setObjectName("BtnImage");
-    BtnImage->setStatusTip("open a disk image file for raw edition");
+    ListDisk = Named(new QListWidget, "ListDisk", "volume/disk list");
+    ChkReadOnly = Named(new QCheckBox("Read only"), "ChkReadOnly", "disable volume edition");
+    BtnOpen = Named(new QPushButton("Open"), "BtnOpen", "open selected volume for raw edition");
+    BtnRefresh =
+        Named(new QPushButton("Refresh list"), "BtnRefresh", "update the voulme/disk list");
+    BtnImage = Named(new QPushButton("Open image..."), "BtnImage",
+                     "open a disk image file for raw edition");
     // the buttons beside the list: the form is short, the list keeps its rows
     auto* left = new QVBoxLayout;
     left->addWidget(ListDisk, 1);

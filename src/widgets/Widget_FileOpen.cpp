@@ -1,6 +1,7 @@
 #include "Widget_FileOpen.h"
 
 #include "ClearableField.h"
+#include "NamedControl.h"
 #include "platform/File.h"
 
 #include <QCheckBox>
@@ -18,18 +19,11 @@ TFileopenWidgetForm::TFileopenWidgetForm(THost host, QWidget* parent)
     setObjectName("FileopenWidgetForm");
     TxtFile = ClearableField("TxtFile", "");
     TxtFile->setText("Filename");
-    BtnSelect = new QPushButton("Select file");
-    BtnSelect->setObjectName("BtnSelect");
-    BtnSelect->setStatusTip("select the file to open");
-    BtnOpen = new QPushButton("Open file");
-    BtnOpen->setObjectName("BtnOpen");
-    BtnOpen->setStatusTip("open the file in a new editor");
-    ChkReadonly = new QCheckBox("Read only");
-    ChkReadonly->setObjectName("ChkReadonly");
-    ChkReadonly->setStatusTip("define file accessibility");
-    ListShareMode = new QListWidget;
-    ListShareMode->setObjectName("ListShareMode");
-    ListShareMode->setStatusTip("define file accessibility to the other applications");
+    BtnSelect = Named(new QPushButton("Select file"), "BtnSelect", "select the file to open");
+    BtnOpen = Named(new QPushButton("Open file"), "BtnOpen", "open the file in a new editor");
+    ChkReadonly = Named(new QCheckBox("Read only"), "ChkReadonly", "define file accessibility");
+    ListShareMode = Named(new QListWidget, "ListShareMode",
+                          "define file accessibility to the other applications");
     ListShareMode->addItems({"No share", "Share for reading", "Share for reading and writing"});
     ListShareMode->setCurrentRow(1);
     auto* buttons = new QHBoxLayout;

@@ -1,12 +1,12 @@
 #include "Widget_MemoryData.h"
 
 #include "ClearableField.h"
+#include "NamedControl.h"
 #include "StateMemoryStream.h"
 #include "Translate.h"
 #include "platform/RandomBytes.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,20 +20,13 @@ namespace octaro {
 TMemoryDataWidgetForm::TMemoryDataWidgetForm(THost host, QWidget* parent)
     : QWidget(parent), FHost(std::move(host)) {
     setObjectName("MemoryDataWidgetForm");
-    NumberBox = new QSpinBox;
-    NumberBox->setObjectName("NumberBox");
-    NumberBox->setStatusTip("define memory data size as a byte count");
+    NumberBox = Named(new QSpinBox, "NumberBox", "define memory data size as a byte count");
     NumberBox->setRange(0, 16384);
     NumberBox->setValue(128);
-    ChkClean = new QCheckBox("Pre-clean");
-    ChkClean->setObjectName("ChkClean");
-    ChkClean->setStatusTip("grants the future data to be empty");
-    ChkRnd = new QCheckBox("randomize");
-    ChkRnd->setObjectName("ChkRnd");
-    ChkRnd->setStatusTip("randomize memory data");
-    BtnGenerate = new QPushButton("Generate data");
-    BtnGenerate->setObjectName("BtnGenerate");
-    BtnGenerate->setStatusTip("create data and open an editor");
+    ChkClean = Named(new QCheckBox("Pre-clean"), "ChkClean", "grants the future data to be empty");
+    ChkRnd = Named(new QCheckBox("randomize"), "ChkRnd", "randomize memory data");
+    BtnGenerate =
+        Named(new QPushButton("Generate data"), "BtnGenerate", "create data and open an editor");
     AliasBox = ClearableField("AliasBox", "document identifier");
     AliasBox->setText("Alias");
     auto* size = new QHBoxLayout;

@@ -32,15 +32,12 @@ public:
     QPushButton* BtnGenerate;
     QLineEdit* AliasBox;
 
-    // The running number the next unnamed document gets.
-    int Generated() const { return FGenerated; }
-
 public slots:
     void BtnGenerateClick();
 
 private:
     THost FHost;
-    int FGenerated = 0;
+    int FGenerated = 0; // the running number the next unnamed document gets
 };
 
 } // namespace octaro

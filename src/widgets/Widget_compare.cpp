@@ -87,8 +87,6 @@ void TCompareWidgetForm::Connect() {
             [this] { SelDocChange(SelDoc1, FDoc1); });
     connect(SelDoc2, &QComboBox::currentIndexChanged, this,
             [this] { SelDocChange(SelDoc2, FDoc2); });
-    for (QLineEdit* box : {TxtStart, TxtStop})
-        connect(box, &QLineEdit::textChanged, this, &TCompareWidgetForm::TxtStartChange);
     connect(BtnFromSel, &QPushButton::clicked, this, &TCompareWidgetForm::BtnFromSelClick);
     connect(BtnFromSmallest, &QPushButton::clicked, this,
             &TCompareWidgetForm::BtnFromSmallestClick);
@@ -131,13 +129,11 @@ void TCompareWidgetForm::UpdateCompareButton() {
     if (enabled) FModel->Clear();
 }
 
-void TCompareWidgetForm::TxtStartChange() {
-    FStart = PositionOf(TxtStart->text());
-    FStop = PositionOf(TxtStop->text());
+TCompareRange TCompareWidgetForm::Range() const {
+    return {PositionOf(TxtStart->text()), PositionOf(TxtStop->text())};
 }
 
-void TCompareWidgetForm::ShowRange() {
-    const int64_t start = FStart, stop = FStop;
+void TCompareWidgetForm::ShowRange(int64_t start, int64_t stop) {
     TxtStart->setText(QString::number(start));
     TxtStop->setText(QString::number(stop));
 }
@@ -145,16 +141,12 @@ void TCompareWidgetForm::ShowRange() {
 void TCompareWidgetForm::BtnFromSelClick() {
     TvgHexEditor* editor = FHost.Editor();
     if (!FDoc1 || !editor) return;
-    FStart = editor->SelStart();
-    FStop = FStart + editor->SelCount();
-    ShowRange();
+    ShowRange(editor->SelStart(), editor->SelStart() + editor->SelCount());
 }
 
 void TCompareWidgetForm::BtnFromSmallestClick() {
     if (!FDoc1 || !FDoc2) return;
-    FStart = 0;
-    FStop = std::min(FDoc1->GetSize(), FDoc2->GetSize());
-    ShowRange();
+    ShowRange(0, std::min(FDoc1->GetSize(), FDoc2->GetSize()));
 }
 
 bool TCompareWidgetForm::Progress(int64_t done, int64_t total) {
@@ -173,7 +165,7 @@ void TCompareWidgetForm::BtnCompareClick() {
     FHost.ShowWait(Tr("comparing..."));
     FTick.invalidate();
     const TCompareMode mode = ChkEqual->isChecked() ? cmEqual : cmDifferent;
-    FModel->Compare(*FDoc1, *FDoc2, {FStart, FStop}, mode,
+    FModel->Compare(*FDoc1, *FDoc2, Range(), mode,
                     [this](int64_t done, int64_t total) { return Progress(done, total); });
     FHost.HideWait();
     List->viewport()->update();

@@ -46,8 +46,8 @@ public:
 
     TStateStream* Doc1() const { return FDoc1; }
     TStateStream* Doc2() const { return FDoc2; }
-    TCompareRange Range() const { return {FStart, FStop}; }
-    const TCompareModel& Results() const { return *FModel; }
+    // The range the two boxes give now.
+    TCompareRange Range() const;
 
     TToolGrid* List;
     QComboBox* SelDoc1;
@@ -67,10 +67,9 @@ private:
     void Connect();
     void SelDocChange(QComboBox* box, TStateStream*& document);
     void UpdateCompareButton();
-    void TxtStartChange();
     void BtnFromSelClick();
     void BtnFromSmallestClick();
-    void ShowRange();
+    void ShowRange(int64_t start, int64_t stop);
     bool Progress(int64_t done, int64_t total);
 
     THost FHost;
@@ -78,8 +77,6 @@ private:
     std::vector<TDocumentEntry> FDocuments;
     TStateStream* FDoc1 = nullptr;
     TStateStream* FDoc2 = nullptr;
-    int64_t FStart = 0;
-    int64_t FStop = 0;
     QElapsedTimer FTick; // since the window last painted during a comparison
 };
 

@@ -1,6 +1,7 @@
 #include "Widget_interpreter.h"
 
 #include "InterpreterRows.h"
+#include "NamedControl.h"
 #include "StateStream.h"
 #include "vgHexEditor.h"
 
@@ -21,8 +22,7 @@ namespace {
 const QString kPending = QStringLiteral("...");
 
 QTableWidget* MakeGrid(QWidget* parent) {
-    auto* grid = new QTableWidget(irRowCount, 2, parent);
-    grid->setObjectName("List");
+    auto* grid = Named(new QTableWidget(irRowCount, 2, parent), "List");
     grid->setHorizontalHeaderLabels({"Type", "Data"});
     grid->horizontalHeaderItem(0)->setStatusTip("value type");
     grid->horizontalHeaderItem(1)->setStatusTip("interpreted value");
@@ -50,13 +50,11 @@ TInterpreterWidgetForm::TInterpreterWidgetForm(THost host, QWidget* parent)
     : QWidget(parent), FHost(std::move(host)) {
     setObjectName("InterpreterWidgetForm");
     List = MakeGrid(this);
-    Button1 = new QPushButton("Refresh", this);
-    Button1->setObjectName("Button1");
-    Button1->setStatusTip("cast data from the editor caret and selection");
+    Button1 = Named(new QPushButton("Refresh", this), "Button1",
+                    "cast data from the editor caret and selection");
     // ticked, the values are read least significant byte first: in document order
-    ChkEndian = new QCheckBox("Little endian", this);
-    ChkEndian->setObjectName("ChkEndian");
-    ChkEndian->setStatusTip("change the interpreter endianness");
+    ChkEndian = Named(new QCheckBox("Little endian", this), "ChkEndian",
+                      "change the interpreter endianness");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ChkEndian);
     buttons->addStretch();

@@ -2,7 +2,6 @@
 // variable-length quantity and an opcode name, and the checksums of the selection.
 #pragma once
 
-#include "Checksums.h"
 #include "SelectionHasher.h"
 
 #include <QWidget>

@@ -1,6 +1,7 @@
 // The values the interpreter, the converter and the bit editor compute, without their forms:
 // the interpreter's rows in both byte orders, the checksums against their check values and a
 // bitwise reference, the opcode names, and the converter's two directions.
+#include "CharConversion.h"
 #include "Checksums.h"
 #include "ConverterValues.h"
 #include "InterpreterRows.h"
@@ -285,16 +286,16 @@ TEST(ConverterValues, RoundTrips) {
 }
 
 TEST(ConverterValues, BytesOfTheHexText) {
-    const std::pair<const char*, std::vector<uint8_t>> cases[] = {
-        {"DE AD BE EF", {0xDE, 0xAD, 0xBE, 0xEF}},
-        {"ABC", {0xAB}}, // the odd last digit is ignored
-        {"deadbeef", {0xDE, 0xAD, 0xBE, 0xEF}},
-        {"", {}},
-        {" 0 1 ", {0x01}},
-        {"G1", {0x01}}, // no hex digit counts 0
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"DE AD BE EF", QByteArray("\xDE\xAD\xBE\xEF")},
+        {"ABC", QByteArray("\xAB")}, // the odd last digit is ignored
+        {"deadbeef", QByteArray("\xDE\xAD\xBE\xEF")},
+        {"", QByteArray()},
+        {" 0 1 ", QByteArray("\x01")},
+        {"G1", QByteArray("\x01")}, // no hex digit counts 0
     };
     for (const auto& [text, bytes] : cases)
-        EXPECT_EQ(HexTextBytes(text), bytes) << text;
+        EXPECT_EQ(HexTextToBytes(QString::fromLatin1(text)), bytes) << text;
 }
 
 TEST(BitEditorValues, FieldValue) {
