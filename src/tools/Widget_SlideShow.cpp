@@ -47,7 +47,7 @@ TSlideShowerWidgetForm::TSlideShowerWidgetForm(THost host, QWidget* parent)
     }
     FloatAnimation->setLoopCount(-1);
     SetSoftness(FSoftness);
-    FloatAnimation->start();
+    FPausedHidden = true; // the blur runs from the form's first showing
 }
 
 void TSlideShowerWidgetForm::SetImagePath(const QString& path) {

@@ -55,7 +55,7 @@ private:
 
     THost FHost;
     qreal FSoftness = 0.3;
-    bool FPausedHidden = false; // running when hidden: resumes when shown again
+    bool FPausedHidden = false; // running when hidden (or not shown yet): runs when shown
 };
 
 } // namespace octaro

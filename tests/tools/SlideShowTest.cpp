@@ -125,6 +125,21 @@ private slots:
         QCOMPARE(Form->BlurEffect->blurRadius() > 0, Form->Softness() > 0);
     }
 
+    // Unseen, the blur would still decode a picture at every peak: it runs only while shown,
+    // and a show the user stopped stays stopped across hiding.
+    void theBlurRunsOnlyWhileShown() {
+        TSlideShowerWidgetForm unseen({[](const QString&) {}, [](int) { return 0; }});
+        QVERIFY(!unseen.Running());
+        Form->hide();
+        QVERIFY(!Form->Running());
+        Form->show();
+        QVERIFY(Form->Running());
+        Form->ImageViewerDblClick(); // stopped by the user
+        Form->hide();
+        Form->show();
+        QVERIFY(!Form->Running());
+    }
+
     void doubleClickStopsAndRestarts() {
         QTest::mouseDClick(Form->ImageViewer, Qt::LeftButton);
         QVERIFY(!Form->Running());
