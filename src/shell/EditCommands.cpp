@@ -27,7 +27,7 @@ QLineEdit* TMainForm::TextBoxTarget() const {
 QLineEdit* TMainForm::OwnTextBox(QObject* object) const {
     auto* box = qobject_cast<QLineEdit*>(object);
     if (!box) return nullptr;
-    for (TTemplateWidgetForm* window : FWidgets)
+    for (TTemplateWidgetForm* window : FTools.Built())
         if (QWidget* form = window->Content(); form && form->isAncestorOf(box)) return box;
     return nullptr;
 }

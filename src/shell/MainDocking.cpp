@@ -101,7 +101,7 @@ TvgDockableWidget* TMainForm::DockAreaWantWidget(TvgDockArea& area, const TWidge
 void TMainForm::LeftDockAreaDockWidget(QObject*, TvgDockableWidget* widget) {
     FLeftDockArea->HideTarget();
     FRightDockArea->HideTarget();
-    for (TTemplateWidgetForm* window : FWidgets)
+    for (TTemplateWidgetForm* window : FTools.Built())
         if (window->Widget == widget) window->hide(); // the widget lives in the main window now
 }
 

@@ -12,29 +12,39 @@ namespace octaro {
 
 void TMainForm::CreateToolWidgets() {
     auto notify = [this](const QString& text) { Notify(text); };
-    auto* bookmarks = new TBookmarksWidgetForm(
-        {[this] { return CurrentDocument() ? Editor1 : nullptr; }, notify});
-    InsertWidgetBefore(
-        new TTemplateWidgetForm("ID_BOOK", "Bookmarks", bookmarks, {240, 227}, true, this),
-        "ID_DOC");
-    FSlideShowForm = new TSlideShowerWidgetForm(
-        {notify, [](int count) { return int(QRandomGenerator::global()->bounded(count)); }});
-    auto* slides =
-        new TTemplateWidgetForm("ID_IMG", "Slide show", FSlideShowForm, {240, 236}, true, this);
-    // the height before the widget folds or unfolds
-    connect(slides->Widget, &TvgDockableWidget::OnWindowBtnClick, FSlideShowForm,
-            [this, widget = slides->Widget] {
-                FSlideShowForm->WidgetWindowBtnClick(widget->Height());
-            });
-    InsertWidgetBefore(slides, "ID_SCRIPT");
-    auto* explorer = new TFileExplorerWidgetForm({notify});
-    InsertWidgetBefore(
-        new TTemplateWidgetForm("ID_FILEEX", "File explorer", explorer, {506, 657}, true, this),
-        "ID_CONV");
+    AddTool(
+        "ID_BOOK", "Bookmarks",
+        [this, notify] {
+            return new TBookmarksWidgetForm(
+                {[this] { return CurrentDocument() ? Editor1 : nullptr; }, notify});
+        },
+        {240, 227}, true, "ID_DOC");
+    FTools.Add(
+        "ID_IMG",
+        [this, notify] {
+            FSlideShowForm = new TSlideShowerWidgetForm(
+                {notify,
+                 [](int count) { return int(QRandomGenerator::global()->bounded(count)); }});
+            SetSlideShowFolder();
+            auto* window = new TTemplateWidgetForm("ID_IMG", "Slide show", FSlideShowForm,
+                                                   {240, 236}, true, this);
+            // the height before the widget folds or unfolds
+            connect(window->Widget, &TvgDockableWidget::OnWindowBtnClick, FSlideShowForm,
+                    [this, widget = window->Widget] {
+                        FSlideShowForm->WidgetWindowBtnClick(widget->Height());
+                    });
+            return window;
+        },
+        "ID_SCRIPT");
+    AddTool(
+        "ID_FILEEX", "File explorer", [notify] { return new TFileExplorerWidgetForm({notify}); },
+        {506, 657}, true, "ID_CONV");
 }
 
 void TMainForm::SetSlideShowFolder() {
-    FSlideShowForm->SetImagePath(FFolders.SlideShowDir());
+    // the folder is known once the start-up found it
+    if (FSlideShowForm && !FFolders.AppDocsPath.isEmpty())
+        FSlideShowForm->SetImagePath(FFolders.SlideShowDir());
 }
 
 } // namespace octaro

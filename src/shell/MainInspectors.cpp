@@ -12,28 +12,29 @@
 
 namespace octaro {
 
-void TMainForm::InsertWidgetBefore(TTemplateWidgetForm* window, const char* before) {
-    auto at = std::find_if(FWidgets.begin(), FWidgets.end(), [before](TTemplateWidgetForm* w) {
-        return before && w->Widget->UniqueID() == before;
-    });
-    FWidgets.insert(at, window);
-}
-
+// Built late, a tool that follows the caret reads it at once, as it would have all along.
 void TMainForm::CreateInspectorWidgets() {
-    auto editor = [this] { return Editor1; };
-    FInterpreterForm = new TInterpreterWidgetForm({editor});
-    FBitEditorForm =
-        new TBitEditorWidgetForm({editor, [this](const QString& text) { Notify(text); }});
-    auto* converter = new TConverterWidgetForm({editor});
-    InsertWidgetBefore(new TTemplateWidgetForm("ID_INTER", "Data interpreter", FInterpreterForm,
-                                               {302, 408}, true, this),
-                       "ID_SCRIPT");
-    InsertWidgetBefore(
-        new TTemplateWidgetForm("ID_BIT", "Bit editor", FBitEditorForm, {242, 107}, false, this),
-        "ID_SCRIPT");
-    InsertWidgetBefore(
-        new TTemplateWidgetForm("ID_CONV", "Converter", converter, {259, 166}, true, this),
-        nullptr);
+    AddTool(
+        "ID_INTER", "Data interpreter",
+        [this] {
+            FInterpreterForm = new TInterpreterWidgetForm({[this] { return Editor1; }});
+            if (Follows(oAutoInspect)) FInterpreterForm->RefreshDataList();
+            return FInterpreterForm;
+        },
+        {302, 408}, true, "ID_SCRIPT");
+    AddTool(
+        "ID_BIT", "Bit editor",
+        [this] {
+            FBitEditorForm = new TBitEditorWidgetForm(
+                {[this] { return Editor1; }, [this](const QString& text) { Notify(text); }});
+            if (Follows(oAutoBitRead)) FBitEditorForm->BtnReadClick();
+            return FBitEditorForm;
+        },
+        {242, 107}, false, "ID_SCRIPT");
+    AddTool(
+        "ID_CONV", "Converter",
+        [this] { return new TConverterWidgetForm({[this] { return Editor1; }}); }, {259, 166},
+        true);
 }
 
 } // namespace octaro

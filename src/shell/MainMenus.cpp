@@ -79,7 +79,7 @@ void TMainForm::CreateCaptionBar() {
     // floating tool windows go down with the main window and come back with it
     connect(bar, &TCaptionBar::Minimizing, this, [this] {
         FHiddenByMinimize.clear();
-        for (TTemplateWidgetForm* window : FWidgets)
+        for (TTemplateWidgetForm* window : FTools.Built())
             if (window->isVisible()) {
                 FHiddenByMinimize << window;
                 window->hide();

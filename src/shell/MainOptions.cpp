@@ -28,6 +28,7 @@ void TMainForm::SetOctaroOptions(TOctaroOptions options) {
 }
 
 void TMainForm::ApplyOptionEffects() {
+    FOptionEffectsApplied = true;
     SetWidgetAnimState(FOctaroOptions.testFlag(oWidgetAnim));
     SetControlsFocusEffectState(FOctaroOptions.testFlag(oFocus));
     SetWidgetOnTopState(FOctaroOptions.testFlag(oWidgetOnTop));
@@ -38,20 +39,38 @@ void TMainForm::ApplyOptionEffects() {
 }
 
 void TMainForm::SetWidgetAnimState(bool on) {
-    for (TTemplateWidgetForm* window : FWidgets)
+    for (TTemplateWidgetForm* window : FTools.Built())
         window->Widget->SetAnimated(on);
 }
 
+namespace {
+
+void SetFocusEffect(QWidget& window, bool on) {
+    for (QWidget* control : window.findChildren<QWidget*>())
+        control->setProperty("DisableFocusEffect", !on);
+}
+
+} // namespace
+
 void TMainForm::SetControlsFocusEffectState(bool on) {
     for (QWidget* window : OurWindows())
-        for (QWidget* control : window->findChildren<QWidget*>())
-            control->setProperty("DisableFocusEffect", !on);
+        SetFocusEffect(*window, on);
     FFocusGlow->SetEnabled(on);
 }
 
 void TMainForm::SetWidgetOnTopState(bool on) {
-    for (TTemplateWidgetForm* window : FWidgets)
+    for (TTemplateWidgetForm* window : FTools.Built())
         window->SetStayOnTop(on);
+}
+
+// What the windows built at the start have kept since the first change of the options.
+void TMainForm::ToolBuilt(TTemplateWidgetForm& window) {
+    if (!FOptionEffectsApplied) return;
+    if (&window != FOptionsWindow) {
+        window.Widget->SetAnimated(FOctaroOptions.testFlag(oWidgetAnim));
+        window.SetStayOnTop(FOctaroOptions.testFlag(oWidgetOnTop));
+    }
+    SetFocusEffect(window, FOctaroOptions.testFlag(oFocus));
 }
 
 // Text carets blink as the platform has them, or stand still.
@@ -65,7 +84,7 @@ void TMainForm::SetAnimatedCarets(bool on) {
 
 QList<QWidget*> TMainForm::OurWindows() const {
     QList<QWidget*> windows{const_cast<TMainForm*>(this)};
-    for (TTemplateWidgetForm* window : FWidgets)
+    for (TTemplateWidgetForm* window : FTools.Built())
         windows << window;
     if (FOptionsWindow) windows << FOptionsWindow;
     return windows;
@@ -74,16 +93,42 @@ QList<QWidget*> TMainForm::OurWindows() const {
 void TMainForm::CreateOptionsWidget() {
     FFocusGlow = new TFocusGlow(
         [this](QWidget* control) { return OurWindows().contains(control->window()); }, this);
+    connect(Action(ActWidgetOptions), &QAction::triggered, this,
+            &TMainForm::ActWidgetOptionsExecute);
+}
+
+void TMainForm::BuildOptionsWindow() {
+    if (FOptionsWindow) return;
     FOptionsForm = new TOptionsWidgetForm(*this);
     FOptionsWindow =
         new TTemplateWidgetForm("ID_OPTS", "Octaro options", FOptionsForm, {594, 478}, false, this);
     FOptionsWindow->Widget->SetCanBeDocked(false);
     FOptionsWindow->setWindowModality(Qt::ApplicationModal);
-    connect(Action(ActWidgetOptions), &QAction::triggered, this,
-            &TMainForm::ActWidgetOptionsExecute);
+    ToolBuilt(*FOptionsWindow);
+}
+
+TTemplateWidgetForm* TMainForm::OptionsWindow() {
+    BuildOptionsWindow();
+    return FOptionsWindow;
+}
+
+TOptionsWidgetForm* TMainForm::OptionsForm() {
+    BuildOptionsWindow();
+    return FOptionsForm;
+}
+
+void TMainForm::SetHistoryLimit(int limit) {
+    FDocuments->SetHistoryLimit(limit);
+    if (FOptionsForm) FOptionsForm->SetHistorySliders(CommonHistoryLimit(), CommonGroupThresh());
+}
+
+void TMainForm::SetGroupThresh(int thresh) {
+    FDocuments->SetGroupThresh(thresh);
+    if (FOptionsForm) FOptionsForm->SetHistorySliders(CommonHistoryLimit(), CommonGroupThresh());
 }
 
 void TMainForm::ActWidgetOptionsExecute() {
+    BuildOptionsWindow();
     FOptionsForm->FormShow();
     FOptionsWindow->move(geometry().center() - FOptionsWindow->rect().center());
     FOptionsWindow->show();

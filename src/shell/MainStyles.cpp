@@ -25,7 +25,7 @@ void TMainForm::ApplyVisualStyle(int index) {
     FRightDockArea->UndockAll();
     // no window paints or places its controls half-way through the new sheet
     QList<QWidget*> windows{this};
-    for (TTemplateWidgetForm* window : FWidgets)
+    for (TTemplateWidgetForm* window : FTools.Built())
         windows << window;
     for (QWidget* window : windows)
         window->setUpdatesEnabled(false);
@@ -40,7 +40,7 @@ void TMainForm::ApplyVisualStyle(int index) {
         // our own arrangement of a moment ago: the default one stands in for it
     }
     static_cast<TvgControl*>(centralWidget())->Realign();
-    for (TTemplateWidgetForm* window : FWidgets)
+    for (TTemplateWidgetForm* window : FTools.Built())
         window->Widget->Realign();
     Editor1->UpdateMetrics();
 }

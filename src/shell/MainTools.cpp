@@ -16,6 +16,21 @@
 
 namespace octaro {
 
+namespace {
+
+// the open documents, as the comparator lists them
+std::vector<TCompareWidgetForm::TDocumentEntry> ComparedDocuments(const TMainForm& main) {
+    std::vector<TCompareWidgetForm::TDocumentEntry> entries;
+    for (int i = 0; i < main.DocumentCount(); ++i) {
+        TStateStreamInfos infos;
+        main.Document(i)->GetInfos(infos);
+        entries.push_back({QString::fromStdString(infos.FileName), main.Document(i)});
+    }
+    return entries;
+}
+
+} // namespace
+
 QWidget* TMainForm::CreateCompareForm() {
     // held from ShowWait to HideWait: the comparison pumps events, and nothing but Escape may
     // reach the program meanwhile (a closed document would pull the bytes from under it)
@@ -32,27 +47,20 @@ QWidget* TMainForm::CreateCompareForm() {
                                 },
                                 [this](int64_t done, int64_t total) { WaitProgress(done, total); },
                                 [this] { return WaitCancelled(); }});
+    FCompareForm->SetDocuments(ComparedDocuments(*this));
     return FCompareForm;
 }
 
 void TMainForm::RefreshToolDocuments() {
-    std::vector<TCompareWidgetForm::TDocumentEntry> entries;
-    for (int i = 0; i < DocumentCount(); ++i) {
-        TStateStreamInfos infos;
-        Document(i)->GetInfos(infos);
-        entries.push_back({QString::fromStdString(infos.FileName), Document(i)});
-    }
-    FCompareForm->SetDocuments(entries);
+    if (FCompareForm) FCompareForm->SetDocuments(ComparedDocuments(*this));
     // without a document there is no journal to list, whatever the refresh option says
-    if (!CurrentDocument()) FHistoryForm->ClearList();
+    if (FHistoryForm && !CurrentDocument()) FHistoryForm->ClearList();
 }
 
 QWidget* TMainForm::CreateHistoryForm() {
     FHistoryForm = new THistoryWidgetForm([this] { return Editor1; },
                                           new TActionButton(Action(ActPurgeHistory)));
-    // the journal is gone without the caret moving
-    connect(Action(ActPurgeHistory), &QAction::triggered, this,
-            [this] { RequestToolRefreshes(oAutoHistory); });
+    if (Follows(oAutoHistory)) FHistoryForm->RefreshUndoList();
     return FHistoryForm;
 }
 
@@ -60,11 +68,16 @@ void TMainForm::RequestToolRefreshes(TOctaroOptions tools) {
     FPendingRefreshes |= tools & FOctaroOptions;
 }
 
+// A tool not built yet has nothing to refresh: it reads the caret when it comes.
 void TMainForm::RunPendingToolRefreshes() {
     const TOctaroOptions due = std::exchange(FPendingRefreshes, {});
-    if (due & oAutoInspect) FInterpreterForm->RefreshDataList();
-    if (due & oAutoBitRead) FBitEditorForm->BtnReadClick();
-    if (due & oAutoHistory) FHistoryForm->RefreshUndoList();
+    if ((due & oAutoInspect) && FInterpreterForm) FInterpreterForm->RefreshDataList();
+    if ((due & oAutoBitRead) && FBitEditorForm) FBitEditorForm->BtnReadClick();
+    if ((due & oAutoHistory) && FHistoryForm) FHistoryForm->RefreshUndoList();
+}
+
+bool TMainForm::Follows(TOctaroOption option) const {
+    return CurrentDocument() && FOctaroOptions.testFlag(option);
 }
 
 } // namespace octaro

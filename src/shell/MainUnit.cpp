@@ -126,74 +126,79 @@ void TMainForm::CreateWidgets() {
             list << Action(name);
         return list;
     };
-    auto* documents = new TDocumentsWidgetForm;
-    FDocumentsForm = documents;
-    connect(documents, &TDocumentsWidgetForm::DocumentChosen, this, &TMainForm::ActivateDocument);
-    auto* edit = new TActionsWidgetForm("EditWidgetForm",
-                                        {{"History", actions({ActUndo, ActRedo})},
-                                         {"Clipboard", actions({ActCopy, ActCut, ActPaste})}},
-                                        2);
-    auto* file =
-        new TActionsWidgetForm("FileWidgetForm",
-                               {{"New document", actions({ActNewFile, ActNewMemory})},
-                                {"Document", actions({ActClose, ActShellExecute, ActSave})},
-                                {"Open file", actions({ActOpenFileMemory, ActOpenFileStandard}),
-                                 actions({ActOpenFileMemory, ActOpenFileStandard})}},
-                               1);
-    FFileForm = file;
-    file->setStatusTip("common file-related actions");
-    auto* find = new TFindWidgetForm(
-        FSearch, [this] { return CurrentDocument() ? Editor1 : nullptr; }, Action(ActFindNext),
-        Action(ActReplaceNext));
-    connect(find, &TFindWidgetForm::HintChanged, FLblHints, &QLabel::setText);
-    FFindForm = find;
-    auto* screenSets = new TScreenSetsWidgetForm(
-        {[this] { return FFolders.AppDataPath + "/ScreenSets"; },
-         [this](const QString&) {
-             return ConfirmBox(Tr("This screen-set file is already existing, should it "
-                                  "be overwritten ?")) == TDialogs::Ok;
-         },
-         [this](const QString& path) { LoadScreenSetFile(path); },
-         [this](const QString& path) { SaveScreenSetFile(path); },
-         [this](const QString& text) { ShowError(text); }},
-        Action(ActDefaultScreenSet));
-    auto* scripting = new TScriptingWidgetForm(
-        {[this] {
-             return FFolders.AppDocsPath.isEmpty() ? QString() : FFolders.AppDocsPath + "/Scripts";
-         },
-         [this](const QString& path) { RunScriptFile(path); },
-         [this](const QString& path) {
-             // a program that is not there must not look like a click that did nothing
-             if (!OpenInExternalEditor(FExternalScriptEditor, path))
-                 ShowError(Tr("Cannot start the script editor for \"%1\"").arg(path));
-         },
-         [this](const QString& text) { ShowInfo(text); },
-         [this](const QString& text) { ShowError(text); }},
-        FScriptHost->Engine());
-    connect(scripting, &TScriptingWidgetForm::HintChanged, FLblHints, &QLabel::setText);
-    FFormatForm = new TRowFormaterWidgetForm(
-        {[this] { return Editor1; }, [this](const THexLayout& layout) { FDefaultLayout = layout; },
-         [this](const QString& text) { Notify(text); }});
-    // the widget list, in its order
-    FWidgets = {
-        new TTemplateWidgetForm("ID_DOC", "Documents", documents, {292, 371}, true, this),
-        new TTemplateWidgetForm("ID_EDIT", "Edition", edit, {208, 198}, true, this),
-        new TTemplateWidgetForm("ID_FILE", "File", file, {240, 280}, true, this),
-        new TTemplateWidgetForm("ID_FIND", "Find / Replace", find, {240, 367}, true, this),
-        new TTemplateWidgetForm("ID_COMP", "Comparator", CreateCompareForm(), {379, 488}, true,
-                                this),
-        new TTemplateWidgetForm("ID_HIST", "Changes history", CreateHistoryForm(), {472, 665}, true,
-                                this),
-        new TTemplateWidgetForm("ID_SCRIPT", "QUILLET Scripts", scripting, {257, 364}, true, this),
-        new TTemplateWidgetForm("ID_SCREEN", "Screen sets", screenSets, {240, 264}, true, this),
-        new TTemplateWidgetForm("ID_FORMAT", "Editor fast options", FFormatForm, {212, 246}, true,
-                                this)};
+    FTools.OnBuilt = [this](TTemplateWidgetForm& window) { ToolBuilt(window); };
+    AddTool(
+        "ID_DOC", "Documents",
+        [this] {
+            FDocumentsForm = new TDocumentsWidgetForm;
+            connect(FDocumentsForm, &TDocumentsWidgetForm::DocumentChosen, this,
+                    &TMainForm::ActivateDocument);
+            return FDocumentsForm;
+        },
+        {292, 371}, true);
+    AddTool(
+        "ID_EDIT", "Edition",
+        [actions] {
+            return new TActionsWidgetForm("EditWidgetForm",
+                                          {{"History", actions({ActUndo, ActRedo})},
+                                           {"Clipboard", actions({ActCopy, ActCut, ActPaste})}},
+                                          2);
+        },
+        {208, 198}, true);
+    AddTool(
+        "ID_FILE", "File",
+        [this, actions] {
+            FFileForm = new TActionsWidgetForm(
+                "FileWidgetForm",
+                {{"New document", actions({ActNewFile, ActNewMemory})},
+                 {"Document", actions({ActClose, ActShellExecute, ActSave})},
+                 {"Open file", actions({ActOpenFileMemory, ActOpenFileStandard}),
+                  actions({ActOpenFileMemory, ActOpenFileStandard})}},
+                1);
+            FFileForm->setStatusTip("common file-related actions");
+            return FFileForm;
+        },
+        {240, 280}, true);
+    AddTool(
+        "ID_FIND", "Find / Replace",
+        [this] {
+            FFindForm = new TFindWidgetForm(
+                FSearch, [this] { return CurrentDocument() ? Editor1 : nullptr; },
+                Action(ActFindNext), Action(ActReplaceNext));
+            connect(FFindForm, &TFindWidgetForm::HintChanged, FLblHints, &QLabel::setText);
+            return FFindForm;
+        },
+        {240, 367}, true);
+    AddTool(
+        "ID_COMP", "Comparator", [this] { return CreateCompareForm(); }, {379, 488}, true);
+    AddTool(
+        "ID_HIST", "Changes history", [this] { return CreateHistoryForm(); }, {472, 665}, true);
+    AddTool(
+        "ID_SCRIPT", "QUILLET Scripts", [this] { return CreateScriptingForm(); }, {257, 364}, true);
+    AddTool(
+        "ID_SCREEN", "Screen sets", [this] { return CreateScreenSetsForm(); }, {240, 264}, true);
+    AddTool(
+        "ID_FORMAT", "Editor fast options",
+        [this] {
+            FFormatForm = new TRowFormaterWidgetForm(
+                {[this] { return Editor1; },
+                 [this](const THexLayout& layout) { FDefaultLayout = layout; },
+                 [this](const QString& text) { Notify(text); }});
+            return FFormatForm;
+        },
+        {212, 246}, true);
     CreateInspectorWidgets();
     CreateOpenerWidgets();
     CreateToolWidgets();
+    // the window's own code speaks to these four: they are there from the start
+    for (const char* id : {"ID_DOC", "ID_FILE", "ID_FIND", "ID_FORMAT"})
+        WidgetWindow(id);
     for (auto signal : {&TvgHexEditor::OnPositionChange, &TvgHexEditor::OnSelectionChange})
         connect(Editor1, signal, this,
                 [this] { RequestToolRefreshes(oAutoInspect | oAutoBitRead | oAutoHistory); });
+    // the journal is gone without the caret moving
+    connect(Action(ActPurgeHistory), &QAction::triggered, this,
+            [this] { RequestToolRefreshes(oAutoHistory); });
     const std::pair<const char*, const char*> commands[] = {
         {ActWidgetDocs, "ID_DOC"},         {ActWidgetEdit, "ID_EDIT"},
         {ActWidgetFile, "ID_FILE"},        {ActWidgetFind, "ID_FIND"},
@@ -218,15 +223,54 @@ void TMainForm::CreateWidgets() {
     connect(Action(ActWidgetFind), &QAction::triggered, FFindForm, &TFindWidgetForm::FocusFindBox);
 }
 
-QWidget* TMainForm::WidgetContent(const QString& uniqueId) const {
+QWidget* TMainForm::CreateScreenSetsForm() {
+    return new TScreenSetsWidgetForm(
+        {[this] { return FFolders.AppDataPath + "/ScreenSets"; },
+         [this](const QString&) {
+             return ConfirmBox(Tr("This screen-set file is already existing, should it "
+                                  "be overwritten ?")) == TDialogs::Ok;
+         },
+         [this](const QString& path) { LoadScreenSetFile(path); },
+         [this](const QString& path) { SaveScreenSetFile(path); },
+         [this](const QString& text) { ShowError(text); }},
+        Action(ActDefaultScreenSet));
+}
+
+QWidget* TMainForm::CreateScriptingForm() {
+    auto* scripting = new TScriptingWidgetForm(
+        {[this] {
+             return FFolders.AppDocsPath.isEmpty() ? QString() : FFolders.AppDocsPath + "/Scripts";
+         },
+         [this](const QString& path) { RunScriptFile(path); },
+         [this](const QString& path) {
+             // a program that is not there must not look like a click that did nothing
+             if (!OpenInExternalEditor(FExternalScriptEditor, path))
+                 ShowError(Tr("Cannot start the script editor for \"%1\"").arg(path));
+         },
+         [this](const QString& text) { ShowInfo(text); },
+         [this](const QString& text) { ShowError(text); }},
+        FScriptHost->Engine());
+    connect(scripting, &TScriptingWidgetForm::HintChanged, FLblHints, &QLabel::setText);
+    return scripting;
+}
+
+void TMainForm::AddTool(const char* id, const char* caption, std::function<QWidget*()> content,
+                        QSize clientSize, bool sizeable, const char* before) {
+    FTools.Add(
+        id,
+        [=, this] {
+            return new TTemplateWidgetForm(id, caption, content(), clientSize, sizeable, this);
+        },
+        before ? QString(before) : QString());
+}
+
+QWidget* TMainForm::WidgetContent(const QString& uniqueId) {
     TTemplateWidgetForm* window = WidgetWindow(uniqueId);
     return window ? window->Content() : nullptr;
 }
 
-TTemplateWidgetForm* TMainForm::WidgetWindow(const QString& uniqueId) const {
-    for (TTemplateWidgetForm* window : FWidgets)
-        if (window->Widget->UniqueID() == uniqueId) return window;
-    return nullptr;
+TTemplateWidgetForm* TMainForm::WidgetWindow(const QString& uniqueId) {
+    return FTools.Window(uniqueId);
 }
 
 // --- documents -----------------------------------------------------------------------------------
@@ -402,7 +446,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     }
     // the options and the arrangement in force come back at the next start
     if (!FFolders.AppDataPath.isEmpty()) SaveAtExit();
-    for (TTemplateWidgetForm* window : FWidgets)
+    for (TTemplateWidgetForm* window : FTools.Built())
         window->close();
     event->accept();
 }

@@ -14,11 +14,13 @@
 #include "Main_CommonTypes.h"
 #include "OctaroScriptHost.h"
 #include "SearchStruct.h"
+#include "ToolWindows.h"
 #include "platform/BlockDevices.h"
 
 #include <QMainWindow>
 #include <QMap>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -132,9 +134,10 @@ public:
     // One option switched as its check box switches it, with the option's effects.
     void SetOctaroOption(TOctaroOption option, bool on);
     int CommonHistoryLimit() const { return FDocuments->HistoryLimit(); }
-    void SetHistoryLimit(int limit) { FDocuments->SetHistoryLimit(limit); }
+    // Both also move the options widget's sliders, once it exists.
+    void SetHistoryLimit(int limit);
     int CommonGroupThresh() const { return FDocuments->GroupThresh(); }
-    void SetGroupThresh(int thresh) { FDocuments->SetGroupThresh(thresh); }
+    void SetGroupThresh(int thresh);
     // The executable's name up to its first ".": it names the data folders.
     const QString& AppName() const { return FAppName; }
     // The program the scripting widget opens scripts with; empty: the desktop's text editor.
@@ -157,8 +160,9 @@ public:
     void SetWidgetOnTopState(bool on);
     void SetAnimatedCarets(bool on);
     TFocusGlow* FocusGlow() const { return FFocusGlow; }
-    TTemplateWidgetForm* OptionsWindow() const { return FOptionsWindow; }
-    TOptionsWidgetForm* OptionsForm() const { return FOptionsForm; }
+    // The options widget is built at its first showing, or here.
+    TTemplateWidgetForm* OptionsWindow();
+    TOptionsWidgetForm* OptionsForm();
     void ActWidgetOptionsExecute();
     // The platform's open-file dialog, or the tests' answer; empty when cancelled.
     QString AskOpenFileName(const QString& caption);
@@ -194,9 +198,10 @@ public:
     void SetKeyboardReader(std::unique_ptr<TKeyboardReader> reader) {
         FKeyboardReader = std::move(reader);
     }
-    TTemplateWidgetForm* WidgetWindow(const QString& uniqueId) const;
+    // A widget's window, built at this first use; null for an unknown id.
+    TTemplateWidgetForm* WidgetWindow(const QString& uniqueId);
     // A widget's content form, wherever the widget is (floating or docked).
-    QWidget* WidgetContent(const QString& uniqueId) const;
+    QWidget* WidgetContent(const QString& uniqueId);
 
     // --- docking and screen sets ---
     TvgDockArea* LeftDockArea() const { return FLeftDockArea; }
@@ -244,14 +249,22 @@ private:
     void CreateCaptionBar();
     void CreateStatusLine();
     void CreateWidgets();
+    // A tool of the widget list, before the tool `before` (at the end for none); its window and
+    // its `content` are built at the first use.
+    void AddTool(const char* id, const char* caption, std::function<QWidget*()> content,
+                 QSize clientSize, bool sizeable, const char* before = nullptr);
+    // A tool window just built takes the option effects in force.
+    void ToolBuilt(TTemplateWidgetForm& window);
+    // A document is open and the tool's auto-update option is on: a tool built now reads it.
+    bool Follows(TOctaroOption option) const;
     // the interpreter, the bit editor and the converter, and their refresh requests
     void CreateInspectorWidgets();
     void CreateToolWidgets();
     void SetSlideShowFolder();
-    // Puts `window` into the widget list before the widget `before`, at the end for none.
-    void InsertWidgetBefore(TTemplateWidgetForm* window, const char* before);
     // --- inspecting tools ---
     QWidget* CreateCompareForm();
+    QWidget* CreateScreenSetsForm();
+    QWidget* CreateScriptingForm();
     // The comparator's document lists; the history emptied when no document is left.
     void RefreshToolDocuments();
     QWidget* CreateHistoryForm();
@@ -261,6 +274,7 @@ private:
     // The refreshes asked for since the last tick.
     void RunPendingToolRefreshes();
     void CreateOptionsWidget();
+    void BuildOptionsWindow();
     void ApplyOptionEffects();
     // the main window, the widget windows and the options window
     QList<QWidget*> OurWindows() const;
@@ -285,7 +299,7 @@ private:
     std::unique_ptr<TDocumentView> FDocumentView; // the editor
     std::unique_ptr<TDocumentList> FDocuments;
     QMap<QString, QAction*> FActions;
-    std::vector<TTemplateWidgetForm*> FWidgets;    // in the order of the widget list
+    TToolWindows FTools;
     QList<TTemplateWidgetForm*> FHiddenByMinimize; // floating windows that went down with us
     TDocumentsWidgetForm* FDocumentsForm = nullptr;
     QTimer FUpdateTimer;
@@ -316,6 +330,7 @@ private:
     TOctaroOptions FPendingRefreshes; // the tools' auto-update members, asked since the last tick
     std::unique_ptr<TFindCommands> FFindCommands;
     TOctaroOptions FOctaroOptions = kDefaultOctaroOptions;
+    bool FOptionEffectsApplied = false; // the windows keep their design states until then
     // for documents without a view of their own
     THexLayout FDefaultLayout{16, 1, 2.0f, 5.0f, 8.0f};
     int FVisualStyle = 0; // index into VisualStyleNames()

@@ -120,8 +120,6 @@ void TOctaroPersistence::AfterLoad() {
     // the options' sliders snap and clamp: the values in force are theirs
     FOwner.SetHistoryLimit(int(SnapToSlider(HistoryLimitRange, FHistoryLimit)));
     FOwner.SetGroupThresh(int(SnapToSlider(GroupThreshRange, FGroupThresh)));
-    if (TOptionsWidgetForm* options = FOwner.OptionsForm())
-        options->SetHistorySliders(FOwner.CommonHistoryLimit(), FOwner.CommonGroupThresh());
     // in one set: each change of the set applies every effect to every window
     ApplyOptions({{oFocus, FFocusEffect},
                   {oAnimateCaret, FAnimatedCarets},

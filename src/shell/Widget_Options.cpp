@@ -232,7 +232,7 @@ QWidget* TOptionsWidgetForm::DocumentsPanel() {
                                 HistoryLimitRange, FMain.CommonHistoryLimit());
     TrkHistGroupThresh = HistorySlider(
         "TrkHistGroupThresh", "don't create undo if change position is less than this value",
-        GroupThreshRange, 128);
+        GroupThreshRange, FMain.CommonGroupThresh());
     LblHistStep = ValueLabel("LblHistStep");
     LblHistGroupThresh = ValueLabel("LblHistGroupThresh");
     LblHistStep->setText(QString::number(SliderValue(HistoryLimitRange, TrkHistStep->value())));
