@@ -130,13 +130,14 @@ QByteArray TMainForm::SaveScreenSet() {
 }
 
 void TMainForm::LoadScreenSet(const QByteArray& screenSet) {
-    qsizetype at = 0;
-    const QByteArray left = TakeBlock(screenSet, at);
-    const QByteArray right = TakeBlock(screenSet, at);
-    FLeftDockArea->UndockAll();
-    FRightDockArea->UndockAll();
-    FWantedWidgets = FFoundWidgets = 0;
     try {
+        // a file cut short too: at start nothing is docked yet that could stay
+        qsizetype at = 0;
+        const QByteArray left = TakeBlock(screenSet, at);
+        const QByteArray right = TakeBlock(screenSet, at);
+        FLeftDockArea->UndockAll();
+        FRightDockArea->UndockAll();
+        FWantedWidgets = FFoundWidgets = 0;
         FLeftDockArea->LoadLayout(left);
         FRightDockArea->LoadLayout(right);
         if (FWantedWidgets > 0 && FFoundWidgets == 0)

@@ -1100,6 +1100,22 @@ private slots:
         init();
     }
 
+    // A file cut short before its first block: told, and the built-in arrangement stands in.
+    void aCutArrangementFileGivesTheDefaultAtStart() {
+        Main->Updater();
+        const QString current = Main->Folders().AppDataPath + "/CurrentScreenSet.txt";
+        cleanup();
+        WriteAll(current, "cut");
+        init();
+        Main->Updater();
+        QCOMPARE(Dialogs->Errors.size(), 1);
+        QVERIFY(Main->LeftDockArea()->HasWidget("ID_FIND"));
+        QVERIFY(Main->RightDockArea()->HasWidget("ID_DOC"));
+        cleanup();
+        QFile::remove(current);
+        init();
+    }
+
     // The screen set of the default arrangement in a 1000 x 480 work area: each designed area
     // placed by its padding, its widgets docked as wide as the area.
     void theDefaultArrangementSavesTheDesignedBytes() {
