@@ -9,11 +9,18 @@
 
 #include <QLayout>
 #include <QScopeGuard>
+#include <utility>
 
 namespace octaro {
 
 void TMainForm::ApplyVisualStyle(int index) {
-    if (!FStyleSheets) FStyleSheets = std::make_unique<TStyleSheets>();
+    if (FStarted && !FStyleOn) {
+        // chosen while the start-up arranges the window: the sheet comes once that is done
+        FVisualStyle = index;
+        ApplyHexScheme(*Editor1, VisualStyleAt(index).Scheme);
+        return;
+    }
+    FStyleOn = true;
     FUpdateTimer.stop();
     // also when a step throws: the window is laid out anew and the timer runs again
     const auto finally = qScopeGuard([this] {
@@ -39,6 +46,19 @@ void TMainForm::ApplyVisualStyle(int index) {
     } catch (const EReadError&) {
         // our own arrangement of a moment ago: the default one stands in for it
     }
+    RealignUnderSheet();
+}
+
+void TMainForm::PutStyleOn() {
+    if (std::exchange(FStyleOn, true)) return;
+    setUpdatesEnabled(false);
+    FStyleSheets->Apply(FVisualStyle);
+    setUpdatesEnabled(true);
+    RealignUnderSheet();
+}
+
+// the docked widgets and the editor measure themselves again under the sheet
+void TMainForm::RealignUnderSheet() {
     static_cast<TvgControl*>(centralWidget())->Realign();
     for (TTemplateWidgetForm* window : FTools.Built())
         window->Widget->Realign();

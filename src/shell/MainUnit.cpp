@@ -92,7 +92,11 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
             });
     connect(&FUpdateTimer, &QTimer::timeout, this, &TMainForm::Updater);
     FUpdateTimer.setInterval(0); // the first tick, the deferred start-up, comes at once
-    ApplyVisualStyle(0);         // starts the update timer
+    // the sheet goes on once the start-up has arranged the window: under it, every docking
+    // would restyle the docked tree
+    FStyleSheets = std::make_unique<TStyleSheets>();
+    ApplyHexScheme(*Editor1, VisualStyleAt(FVisualStyle).Scheme);
+    FUpdateTimer.start();
     UpdateActions();
     resize(1280, 760);
 }
@@ -327,6 +331,7 @@ TDialogs::TAnswer TMainForm::ConfirmBox(const QString& text) {
 }
 
 TDialogs::TAnswer TMainForm::AskBox(TDialogs::TQuestion question, const QString& text) {
+    PutStyleOn(); // a box of the start-up never comes over an unstyled window
     ++FConfirmations;
     TDialogs::TAnswer answer = (FDialogs.get()->*question)(this, text);
     --FConfirmations;
@@ -334,9 +339,11 @@ TDialogs::TAnswer TMainForm::AskBox(TDialogs::TQuestion question, const QString&
 }
 
 void TMainForm::ShowInfo(const QString& text) {
+    PutStyleOn();
     FDialogs->Info(this, text);
 }
 void TMainForm::ShowError(const QString& text) {
+    PutStyleOn();
     FDialogs->Error(this, text);
 }
 
@@ -385,12 +392,13 @@ void TMainForm::DeferredStartup() {
     if (!FEditorCache)
         FEditorCache = std::make_unique<TFileEditorCache>(FFolders.AppDataPath + "/Editor cache");
     LoadRecentLists();
-    // Each docking repolishes the widget under the style sheet: the settings, which may switch
-    // the style, come before anything is docked, and the built-in arrangement is set up only
-    // when the last one does not come back.
+    // Each docking would restyle the docked tree under a sheet: the window is arranged without
+    // one (the settings only note the style they name), then styled once. The built-in
+    // arrangement is set up only when the last one does not come back.
     LoadSettingsFile(FFolders.AppDataPath + "/Settings.txt");
     if (!LoadScreenSetFile(FFolders.AppDataPath + "/CurrentScreenSet.txt"))
         ActDefaultScreenSetExecute();
+    PutStyleOn();
     OpenPendingFiles();
 }
 

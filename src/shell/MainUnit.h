@@ -153,6 +153,10 @@ public:
     // Switches the whole application to the style of that number (also to the current one:
     // the editor's colours go back to the style's scheme); the docked widgets stay as they are.
     void ApplyVisualStyle(int index);
+    // The style in force on every control, once: the window starts without, until the
+    // start-up has arranged it or something must be shown first.
+    void PutStyleOn();
+    void RealignUnderSheet();
 
     // --- option effects and the options widget ---
     void SetWidgetAnimState(bool on);
@@ -334,6 +338,7 @@ private:
     // for documents without a view of their own
     THexLayout FDefaultLayout{16, 1, 2.0f, 5.0f, 8.0f};
     int FVisualStyle = 0; // index into VisualStyleNames()
+    bool FStyleOn = false;
     std::unique_ptr<TStyleSheets> FStyleSheets;
     QString FAppName;
     QString FExternalScriptEditor;

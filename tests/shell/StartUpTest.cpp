@@ -3,6 +3,7 @@
 #include "MainFormTesting.h"
 #include "OptionLimits.h"
 #include "StateStream.h"
+#include "StyleSheets.h"
 #include "Widget_BitEditor.h"
 #include "Widget_Options.h"
 #include "Widget_Template.h"
@@ -66,16 +67,41 @@ void Work(TMainForm& main) {
     main.Updater();
 }
 
+// Dialogs that note whether the sheet was on when a box came.
+class TSheetWatch : public TScriptedDialogs {
+public:
+    QStringList SheetsAtBoxes;
+    void Error(QWidget* parent, const QString& text) override {
+        SheetsAtBoxes << qApp->styleSheet();
+        TScriptedDialogs::Error(parent, text);
+    }
+};
+
+bool Styled(const QWidget& control) {
+    return control.style()->inherits("QStyleSheetStyle");
+}
+
 } // namespace
 
 class StartUpTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir Dir;
+    QString Data; // the data folder
     TScriptedDialogs* Dialogs = nullptr;
 
 private slots:
-    void initTestCase() { UseFoldersIn(Dir); }
+    void initTestCase() {
+        UseFoldersIn(Dir);
+        Data = FindAppFolders(AppNameOf(QCoreApplication::applicationFilePath())).AppDataPath;
+        QVERIFY(!Data.isEmpty());
+    }
+    // each start begins from an application without a sheet, as a process does
+    void init() { qApp->setStyleSheet(QString()); }
+    void cleanup() {
+        QFile::remove(Data + "/Settings.txt");
+        QFile::remove(Data + "/CurrentScreenSet.txt");
+    }
 
     void onlyTheToolsInSightAreBuilt() {
         auto main = NewMainForm(Dialogs);
@@ -94,6 +120,37 @@ private slots:
         main->Action(ActWidgetOptions)->trigger();
         QVERIFY(main->findChild<TOptionsWidgetForm*>());
         QVERIFY(main->OptionsWindow()->isVisible());
+    }
+
+    // The style the settings file names is on the arranged window once, docked tools included.
+    void theArrangedWindowTakesTheStyleOfTheSettings() {
+        WriteAll(Data + "/Settings.txt",
+                 "object TOctaroPersistence\r\n  StyleName = 'Style_Bee'\r\nend\r\n");
+        auto main = NewMainForm(Dialogs, TShowing::Hidden);
+        QVERIFY(!Styled(*main->FocusedEditor()));
+
+        main->Updater(); // the start-up
+
+        QCOMPARE(main->VisualStyleName(), QString("Style_Bee"));
+        QCOMPARE(qApp->styleSheet(), TStyleSheets().Sheet(VisualStyleIndex("Style_Bee")));
+        QVERIFY(main->LeftDockArea()->HasWidget("ID_FIND"));
+        for (const char* id : {"ID_FIND", "ID_DOC", "ID_BOOK"})
+            QVERIFY2(Styled(*main->WidgetContent(id)->findChild<QWidget*>()), id);
+        QCOMPARE(Dialogs->Errors, QStringList());
+    }
+
+    // A box of the start-up comes over the styled window.
+    void aBoxOfTheStartUpFindsTheStyleOn() {
+        WriteAll(Data + "/CurrentScreenSet.txt", "damaged");
+        auto owned = std::make_unique<TSheetWatch>();
+        TSheetWatch& dialogs = *owned;
+        TMainForm main(std::move(owned));
+
+        main.Updater();
+
+        QCOMPARE(dialogs.Errors.size(), 1);
+        QCOMPARE(dialogs.SheetsAtBoxes, QStringList{TStyleSheets().Sheet(0)});
+        QVERIFY(main.LeftDockArea()->HasWidget("ID_FIND")); // the default stood in
     }
 
     // The same work seen by a tool there from the start and by one built after it.
