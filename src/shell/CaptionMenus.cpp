@@ -4,11 +4,12 @@
 
 #include <QMouseEvent>
 #include <QToolButton>
+#include <utility>
 
 namespace octaro {
 
-void TCaptionMenus::Add(QToolButton* button, TvgMenu* menu) {
-    FEntries.append({button, menu});
+void TCaptionMenus::Add(QToolButton* button, TvgMenu* menu, std::function<void()> fill) {
+    FEntries.append({button, menu, std::move(fill)});
     connect(button, &QToolButton::pressed, this, [this, button] { Open(button); });
     menu->installEventFilter(this);
 }
@@ -16,8 +17,11 @@ void TCaptionMenus::Add(QToolButton* button, TvgMenu* menu) {
 void TCaptionMenus::Open(QToolButton* button) {
     for (const TEntry& entry : FEntries)
         if (entry.Button != button) entry.Menu->close();
-    for (const TEntry& entry : FEntries)
-        if (entry.Button == button) entry.Menu->Popup(button);
+    for (TEntry& entry : FEntries)
+        if (entry.Button == button) {
+            if (entry.Fill) std::exchange(entry.Fill, nullptr)();
+            entry.Menu->Popup(button);
+        }
     // the open menu takes the release: the button would stay pressed
     button->setDown(false);
 }

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <functional>
 
 class QToolButton;
 
@@ -18,7 +19,8 @@ class TCaptionMenus : public QObject {
 public:
     explicit TCaptionMenus(QObject* parent = nullptr) : QObject(parent) {}
 
-    void Add(QToolButton* button, TvgMenu* menu);
+    // `fill` gives the menu its items when it first opens: a menu never opened costs nothing.
+    void Add(QToolButton* button, TvgMenu* menu, std::function<void()> fill);
     // Opens the menu of `button` and closes the others.
     void Open(QToolButton* button);
 
@@ -29,6 +31,7 @@ private:
     struct TEntry {
         QToolButton* Button;
         TvgMenu* Menu;
+        std::function<void()> Fill; // emptied once run
     };
     QList<TEntry> FEntries;
 };

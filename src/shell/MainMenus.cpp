@@ -59,21 +59,23 @@ void TMainForm::CreateCaptionBar() {
         menu->SetAutoTranslate(false);
         menu->SetItemHeight(24);
         menu->SetWidth(spec.Width);
-        bool separatorLast = true; // no separator first, none twice in a row
-        for (const char* name : spec.Actions) {
-            if (*name && Action(name)->isVisible()) {
-                menu->AddItem(Action(name));
-                separatorLast = false;
-            } else if (!*name && !separatorLast) {
-                menu->AddSeparator();
-                separatorLast = true;
+        auto fill = [this, menu, &spec] {
+            bool separatorLast = true; // no separator first, none twice in a row
+            for (const char* name : spec.Actions) {
+                if (*name && Action(name)->isVisible()) {
+                    menu->AddItem(Action(name));
+                    separatorLast = false;
+                } else if (!*name && !separatorLast) {
+                    menu->AddSeparator();
+                    separatorLast = true;
+                }
             }
-        }
+        };
         auto* button = new QToolButton(bar);
         button->setObjectName(spec.Button);
         button->setText(Tr(spec.Caption));
         button->setAutoRaise(true);
-        menus->Add(button, menu);
+        menus->Add(button, menu, fill);
         bar->AddLeftWidget(button);
     }
     // floating tool windows go down with the main window and come back with it

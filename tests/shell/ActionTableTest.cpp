@@ -1,6 +1,7 @@
 // The main window's action table against the places that name its actions: the window's own
 // actions, the three drawn menus and the shortcuts in force.
 #include "MainActions.h"
+#include "MainFormTesting.h"
 #include "MainMenus.h"
 #include "vgMenu.h"
 
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 using namespace octaro;
+using namespace octaro::test;
 
 namespace {
 
@@ -38,7 +40,10 @@ private slots:
         for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
             qputenv(name, Dir.filePath(QString("env-") + name).toUtf8());
     }
-    void init() { Main = std::make_unique<TMainForm>(); }
+    void init() {
+        Main = std::make_unique<TMainForm>();
+        Main->show(); // its menus open
+    }
     void cleanup() { Main.reset(); }
 
     // Each row makes one action of the window under its id, and the window has no other.
@@ -62,7 +67,7 @@ private slots:
     void theMenusDrawActionsOfTheTable() {
         const QSet<QString> ids = TableIds();
         for (const TMenuSpec& spec : MenuTable()) {
-            auto* menu = Main->findChild<TvgMenu*>(spec.Menu);
+            TvgMenu* menu = OpenCaptionMenu(*Main, spec.Button, spec.Menu);
             QVERIFY2(menu, spec.Menu);
             QList<QAction*> named;
             for (const char* id : spec.Actions) {
@@ -90,7 +95,7 @@ private slots:
             owners.insert(keys, spec.Name);
         }
         for (const TMenuSpec& spec : MenuTable())
-            for (TvgMenuItem* item : Main->findChild<TvgMenu*>(spec.Menu)->Items())
+            for (TvgMenuItem* item : OpenCaptionMenu(*Main, spec.Button, spec.Menu)->Items())
                 if (!item->IsSeparator())
                     QCOMPARE(item->ShortCutText(), KeyText(item->Action()->shortcut()));
     }

@@ -6,6 +6,7 @@
 #include "MainUnit.h"
 #include "StateMemoryStream.h"
 #include "vgHexEditor.h"
+#include "vgMenu.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <deque>
 #include <memory>
 
@@ -47,6 +49,14 @@ private:
         return name;
     }
 };
+
+// The caption bar menu of `button`, opened by a left click as a user opens it: it gets its
+// items then.
+inline TvgMenu* OpenCaptionMenu(TMainForm& main, const char* button, const char* menu) {
+    QTest::mouseClick(main.findChild<QToolButton*>(button), Qt::LeftButton);
+    auto* opened = main.findChild<TvgMenu*>(menu);
+    return opened && opened->IsOpen() ? opened : nullptr;
+}
 
 // Whether a new window is put on screen.
 enum class TShowing { Shown, Hidden };

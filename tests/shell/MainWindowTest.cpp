@@ -1236,8 +1236,8 @@ private slots:
     }
 
     // Each of the three menus shows its commands in the designed order with the shortcuts in
-    // force (the hidden commands left out), and opens on a plain left press on its button,
-    // closing the other two.
+    // force (the hidden commands left out), from its first opening on, and opens on a plain
+    // left press on its button, closing the other two.
     void theCaptionBarMenusFollowTheActions() {
         const struct {
             const char* Button;
@@ -1292,6 +1292,13 @@ private slots:
         for (const auto& spec : menus) {
             auto* menu = Main->findChild<TvgMenu*>(spec.Menu);
             QVERIFY2(menu, spec.Menu);
+            QVERIFY(menu->Items().isEmpty()); // until it first opens
+        }
+        for (int round = 0; round < 2; ++round) // the second opening adds nothing
+            for (const auto& spec : menus)
+                QVERIFY(test::OpenCaptionMenu(*Main, spec.Button, spec.Menu));
+        for (const auto& spec : menus) {
+            auto* menu = Main->findChild<TvgMenu*>(spec.Menu);
             QStringList texts;
             for (TvgMenuItem* item : menu->Items())
                 texts
