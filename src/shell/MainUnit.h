@@ -153,10 +153,6 @@ public:
     // Switches the whole application to the style of that number (also to the current one:
     // the editor's colours go back to the style's scheme); the docked widgets stay as they are.
     void ApplyVisualStyle(int index);
-    // The style in force on every control, once: the window starts without, until the
-    // start-up has arranged it or something must be shown first.
-    void PutStyleOn();
-    void RealignUnderSheet();
 
     // --- option effects and the options widget ---
     void SetWidgetAnimState(bool on);
@@ -231,6 +227,10 @@ protected:
 
 private:
     void DeferredStartup();
+    // The style in force on every control, once: the window starts without, until the
+    // start-up has arranged it or something must be shown first.
+    void PutStyleOn();
+    void RealignUnderSheet();
     // --- files from outside, and the window title naming the current document ---
     void OpenPendingFiles();
     void UpdateTitle();
